@@ -1,0 +1,69 @@
+#include "app/app_shell.h"
+
+#include <memory>
+
+#include "app/analytics_events.h"
+#include "app/display_policy.h"
+#include "app/splash_scene.h"
+#include "engine/app/director.h"
+#include "engine/core/log.h"
+#include "engine/storage/key_value_store.h"
+
+using engine::Director;
+using engine::KeyValueStore;
+using engine::Size;
+
+AppShell* AppShell::getDelegate() { return static_cast<AppShell*>(engine::Application::getInstance()); }
+
+void AppShell::initGLContextAttrs() { engine::View::setContextAttributes({8, 8, 8, 8, 24, 8}); }
+
+bool AppShell::applicationDidFinishLaunching() {
+  analytics::initClients();
+
+  Director& director = Director::getInstance();
+  if (!director.getView()) {
+    Size frame = director.getBackend().frameSize();
+    director.getBackend().openView("Tovelark", int(frame.width), int(frame.height));
+    director.setView(std::make_unique<engine::View>("Tovelark", frame));
+  }
+
+  KeyValueStore& store = KeyValueStore::getInstance();
+  if (store.getIntegerForKey(kFirstTimeKey, 0) == 0) {
+    store.setIntegerForKey(kFirstTimeKey, 1);
+    store.flush();
+    const char* event = "App launched for the first time";
+    analytics::logGoogleOnly(event, "", "");
+    analytics::logFlurryName(event);
+  }
+
+  musicChoice = 2;
+  store.setIntegerForKey(kCompletedCounterKey, 0);
+  store.setIntegerForKey(kAbortedCounterKey, 0);
+
+  engine::View* view = director.getView();
+  Size frame = view->getFrameSize();
+  engine::log("iOS device screen res is %f x %f", frame.width, frame.height);
+  DisplayChoice choice = chooseDisplay(frame.width, frame.height);
+  view->setDesignResolutionSize(choice.designWidth, choice.designHeight, choice.policy);
+  director.getFileUtils().setSearchPaths(choice.searchPaths);
+
+  director.runWithScene(SplashScene::createScene());
+  return true;
+}
+
+void AppShell::applicationDidEnterBackground() { Director::getInstance().stopAnimation(); }
+void AppShell::applicationWillEnterForeground() { Director::getInstance().startAnimation(); }
+
+namespace {
+// Both counters read, log and advance the same way; only their wrap differs.
+void advanceCounter(const char* key, const char* logFormat, int wrapAt, int wrapTo) {
+  KeyValueStore& store = KeyValueStore::getInstance();
+  int value = store.getIntegerForKey(key, 0);
+  engine::log(logFormat, value);
+  store.setIntegerForKey(key, value == wrapAt ? wrapTo : value + 1);
+  store.flush();
+}
+}  // namespace
+
+void AppShell::incKidozCounterComplete() { advanceCounter(kCompletedCounterKey, "countercomplete %d", 2, 0); }
+void AppShell::incKidozCounterAbort() { advanceCounter(kAbortedCounterKey, "counterabort %d", 4, 1); }

@@ -1,0 +1,64 @@
+#include "engine/action/interval_actions.h"
+
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+}
+
+void MoveTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->getPosition();
+}
+void MoveTo::update(float t) {
+  if (target_) target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
+}
+
+void MoveBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->getPosition();
+}
+void MoveBy::update(float t) {
+  if (target_) target_->setPosition(from_.x + by_.x * t, from_.y + by_.y * t);
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  fromX_ = target->getScaleX();
+  fromY_ = target->getScaleY();
+}
+void ScaleTo::update(float t) {
+  if (target_) {
+    target_->setScaleX(lerp(fromX_, toX_, t));
+    target_->setScaleY(lerp(fromY_, toY_, t));
+  }
+}
+
+void RotateTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->getRotation();
+}
+void RotateTo::update(float t) {
+  if (target_) target_->setRotation(lerp(from_, to_, t));
+}
+
+void RotateBy::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->getRotation();
+}
+void RotateBy::update(float t) {
+  if (target_) target_->setRotation(from_ + by_ * t);
+}
+
+void FadeTo::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  from_ = target->getOpacity();
+}
+void FadeTo::update(float t) {
+  if (target_) target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, t))));
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The director runs the frame loop: it owns the running scene, the scene
+// changes and their transitions, the scheduler, the action manager, the
+// input dispatcher and the asset caches. There is one per engine session.
+#include <memory>
+#include <string>
+
+#include "engine/action/action_manager.h"
+#include "engine/app/view.h"
+#include "engine/assets/file_utils.h"
+#include "engine/assets/sprite_frame_cache.h"
+#include "engine/assets/texture_cache.h"
+#include "engine/backend/backend.h"
+#include "engine/core/ref.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/layer.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+class TransitionScene;
+
+class Director : public EventReceiver {
+ public:
+  static Director& getInstance();
+  static Director* getInstanceOrNull();
+  explicit Director(Backend& backend);
+  ~Director() override;
+
+  Backend& getBackend() { return backend_; }
+  Scheduler& getScheduler() { return scheduler_; }
+  ActionManager& getActionManager() { return actions_; }
+  EventDispatcher& getEventDispatcher() { return dispatcher_; }
+  TextureCache& getTextureCache() { return textures_; }
+  SpriteFrameCache& getSpriteFrameCache() { return frames_; }
+  FileUtils& getFileUtils() { return files_; }
+
+  // The view: created by the application at launch.
+  View* getView() const { return view_.get(); }
+  void setView(std::unique_ptr<View> view);
+  Size getFrameSize() const;
+  Size getWinSize() const;      // the design resolution
+  Size getVisibleSize() const;
+  Vec2 getVisibleOrigin() const { return {0, 0}; }
+
+  // Scenes. A replace (plain or under a transition) takes effect at the next
+  // frame; while one is under way, further requests are refused (with a log
+  // line), so a screen that is being left cannot start a second change.
+  void runWithScene(Scene* scene);
+  void replaceScene(Scene* sceneOrTransition);
+  Scene* getRunningScene() const { return running_.get(); }
+  // The screen shown, or the one a running transition leads to.
+  Scene* getCurrentScreen() const;
+  bool isTransitioning() const;
+  bool isSceneChangePending() const { return next_ || isTransitioning(); }
+
+  // The loop.
+  void mainLoop(double dt);
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  void end();
+  bool hasEnded() const { return ended_; }
+  double getTotalTime() const { return totalTime_; }
+  unsigned getFrameCount() const { return frames_count_; }
+
+  // Drawing.
+  void drawScene();
+  bool screenshot(const std::string& path);
+  TextureId transitionTarget();
+
+  // Input from the backend (frame pixels).
+  void onTouch(TouchPhase phase, int touchId, Vec2 framePoint) override;
+  void onKey(int keyCode, bool pressed) override;
+  void onBackground() override;
+  void onForeground() override;
+  void onQuitRequested() override { end(); }
+  // The same, in design units (the runner's scripts).
+  void injectTouch(TouchPhase phase, int touchId, Vec2 designPoint);
+
+ private:
+  void startNextScene();
+  void finishTransition();
+
+  Backend& backend_;
+  FileUtils files_;
+  Scheduler scheduler_;
+  ActionManager actions_;
+  EventDispatcher dispatcher_;
+  TextureCache textures_;
+  SpriteFrameCache frames_;
+  std::unique_ptr<View> view_;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> next_;
+  RefPtr<Scene> leaving_;  // the screen a running transition leaves
+  double transitionElapsed_ = 0;
+  double totalTime_ = 0;
+  unsigned frames_count_ = 0;
+  bool animating_ = true;
+  bool ended_ = false;
+  TextureInfo transitionTarget_;
+};
+
+}  // namespace engine

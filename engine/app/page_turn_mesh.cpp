@@ -1,0 +1,94 @@
+#include "engine/app/page_turn_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/director.h"
+#include "engine/scene/draw_context.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kTilt = 0.35f;  // the lower corner leads, as when a page is turned by hand
+}
+
+CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
+  CurlMesh mesh;
+  mesh.columns = columns;
+  mesh.rows = rows;
+  float radius = page.width * 0.08f;
+  float travel = page.width + kTilt * page.height + 2 * radius * kPi;
+  float fold = page.width + kTilt * page.height - progress * travel;
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= columns; ++i) {
+      Vec2 p(page.width * i / columns, page.height * j / rows);
+      float foldX = fold - kTilt * (page.height - p.y) * (1 - progress) - kTilt * p.y * progress;
+      float d = p.x - foldX;
+      CurlPoint c{p, p, 0, 1};
+      if (d > 0) {
+        if (d < kPi * radius) {
+          float a = d / radius;
+          c.position.x = foldX + radius * std::sin(a);
+          c.height = radius * (1 - std::cos(a));
+          c.shade = 0.65f + 0.35f * std::cos(a * 0.5f);
+        } else {
+          c.position.x = foldX - (d - kPi * radius);
+          c.height = 2 * radius;
+          c.shade = 0.8f;  // the back of the page
+        }
+      }
+      mesh.points.push_back(c);
+    }
+  std::vector<std::pair<float, int>> cells;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) {
+      int k = j * (columns + 1) + i;
+      float h = mesh.points[k].height + mesh.points[k + 1].height + mesh.points[k + columns + 1].height +
+                mesh.points[k + columns + 2].height;
+      cells.emplace_back(h, j * columns + i);
+    }
+  std::stable_sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [h, cell] : cells) mesh.cellsBackToFront.push_back(cell);
+  return mesh;
+}
+
+void drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress, bool backwards) {
+  Scene* under = backwards ? outScene : inScene;
+  Scene* page = backwards ? inScene : outScene;
+  float curl = backwards ? 1 - progress : progress;
+  if (under) under->visit(context, Affine(), 255);
+  if (!page) return;
+  auto& director = Director::getInstance();
+  TextureId target = director.transitionTarget();
+  if (!target) return;
+  RenderDevice& device = context.device();
+  Size frame = director.getFrameSize();
+  Size win = director.getWinSize();
+  device.setRenderTarget(target);
+  static const float fullUv[4] = {0, 0, 1, 1};
+  context.drawQuad(0, Affine(), Rect(0, 0, win.width, win.height), fullUv, {250, 248, 240}, 255);
+  page->visit(context, Affine(), 255);
+  device.setRenderTarget(0);
+
+  CurlMesh mesh = buildPageCurl(win, 24, 8, curl);
+  std::vector<Vertex> vertices;
+  vertices.reserve(mesh.points.size());
+  for (const CurlPoint& c : mesh.points) {
+    Vec2 at = context.toFramePixels(c.position);
+    Vec2 src = context.toFramePixels(c.page);
+    auto shade = static_cast<uint8_t>(255 * c.shade);
+    vertices.push_back({at.x, at.y, src.x / frame.width, src.y / frame.height, shade, shade, shade, 255});
+  }
+  std::vector<int> indices;
+  for (int cell : mesh.cellsBackToFront) {
+    int i = cell % mesh.columns, j = cell / mesh.columns;
+    int k = j * (mesh.columns + 1) + i;
+    int q[6] = {k, k + 1, k + mesh.columns + 2, k, k + mesh.columns + 2, k + mesh.columns + 1};
+    indices.insert(indices.end(), q, q + 6);
+  }
+  device.drawTriangles(target, BlendMode::Alpha, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The view maps the design area onto the frame (the window's pixels).
+// Exact fit stretches each axis on its own; no border uses the larger ratio
+// for both, so the design area covers the frame and what overflows is cut.
+// The cut is taken at the top and right: the visible part always starts at
+// the design origin, so layouts built from the visible size fill the frame.
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class ResolutionPolicy { ExactFit, NoBorder };
+
+struct ContextAttributes {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+};
+
+class View {
+ public:
+  View(std::string title, Size frameSize);
+  const std::string& getTitle() const { return title_; }
+  Size getFrameSize() const { return frame_; }
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  Size getDesignResolutionSize() const { return design_; }
+  ResolutionPolicy getResolutionPolicy() const { return policy_; }
+  Size getVisibleSize() const { return visible_; }
+  Vec2 getVisibleOrigin() const { return {0, 0}; }
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+
+  // Frame pixels have their origin at the top left; design units at the lower left.
+  Vec2 frameToDesign(Vec2 framePoint) const;
+  Vec2 designToFrame(Vec2 designPoint) const;
+  // Design units to frame pixels with y up (the draw context flips).
+  Affine designToFrameTransform() const;
+
+  static void setContextAttributes(const ContextAttributes& attributes);
+  static ContextAttributes getContextAttributes();
+
+ private:
+  std::string title_;
+  Size frame_, design_, visible_;
+  ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+  float scaleX_ = 1, scaleY_ = 1;
+};
+
+const char* policyName(ResolutionPolicy policy);
+
+}  // namespace engine

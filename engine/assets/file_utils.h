@@ -1,0 +1,32 @@
+#pragma once
+// Resolves relative asset paths: first under each search path (folders
+// relative to the asset root, in order), then under the asset root itself.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  void setAssetRoot(const std::string& root);
+  const std::string& getAssetRoot() const { return root_; }
+  void setSearchPaths(const std::vector<std::string>& paths);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // Empty when the file is nowhere.
+  std::string fullPathForFilename(const std::string& relativePath) const;
+  // Where the store and the analytics log live.
+  void setWritablePath(const std::string& dir) { writable_ = dir; }
+  const std::string& getWritablePath() const { return writable_; }
+
+  static bool isFile(const std::string& path);
+  static std::string readFile(const std::string& path, bool* ok = nullptr);
+
+ private:
+  std::string root_;
+  std::vector<std::string> searchPaths_;
+  std::string writable_;
+  mutable std::unordered_map<std::string, std::string> resolved_;
+};
+
+}  // namespace engine

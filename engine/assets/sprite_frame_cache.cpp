@@ -1,0 +1,100 @@
+#include "engine/assets/sprite_frame_cache.h"
+
+#include <cstdio>
+#include <pugixml.hpp>
+
+#include "engine/app/director.h"
+#include "engine/assets/texture_cache.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+SpriteFrame::SpriteFrame(Texture* texture, Rect rect, std::string name)
+    : texture_(texture), rect_(rect), name_(std::move(name)) {
+  if (texture_) texture_->retain();
+}
+SpriteFrame::~SpriteFrame() {
+  if (texture_) texture_->release();
+}
+
+bool parsePlistRect(const std::string& text, Rect* out) {
+  float x, y, w, h;
+  char tail;
+  if (std::sscanf(text.c_str(), " { { %f , %f } , { %f , %f } %c", &x, &y, &w, &h, &tail) != 5 || tail != '}')
+    return false;
+  if (w < 0 || h < 0) return false;
+  *out = Rect(x, y, w, h);
+  return true;
+}
+
+bool parsePlistSize(const std::string& text, Size* out) {
+  float w, h;
+  if (std::sscanf(text.c_str(), " { %f , %f }", &w, &h) != 2) return false;
+  *out = Size(w, h);
+  return true;
+}
+
+namespace {
+// The value element that follows <key>name</key> in a plist <dict>.
+pugi::xml_node valueFor(pugi::xml_node dict, const char* key) {
+  for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+    if (std::string(k.text().get()) == key) return k.next_sibling();
+  return {};
+}
+}  // namespace
+
+int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+  auto& director = Director::getInstance();
+  std::string full = director.getFileUtils().fullPathForFilename(plistPath);
+  if (full.empty()) {
+    log("missing sprite sheet: %s", plistPath.c_str());
+    return 0;
+  }
+  pugi::xml_document doc;
+  if (!doc.load_file(full.c_str())) {
+    log("malformed sprite sheet %s: not a property list", plistPath.c_str());
+    return 0;
+  }
+  pugi::xml_node root = doc.child("plist").child("dict");
+  pugi::xml_node frames = valueFor(root, "frames");
+  if (!frames || std::string(frames.name()) != "dict") {
+    log("malformed sprite sheet %s: no frames", plistPath.c_str());
+    return 0;
+  }
+  Texture* texture = director.getTextureCache().addImage(texturePath);
+  if (!texture) return 0;
+  int added = 0, skipped = 0;
+  for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+    pugi::xml_node dict = key.next_sibling();
+    std::string name = key.text().get();
+    Rect rect;
+    pugi::xml_node frame = dict ? valueFor(dict, "frame") : pugi::xml_node();
+    if (!frame) frame = dict ? valueFor(dict, "textureRect") : pugi::xml_node();
+    bool inside = frame && parsePlistRect(frame.text().get(), &rect) && rect.maxX() <= texture->width() &&
+                  rect.maxY() <= texture->height() && rect.minX() >= 0 && rect.minY() >= 0;
+    if (name.empty() || !inside) {
+      ++skipped;
+      continue;
+    }
+    auto it = frames_.find(name);
+    if (it != frames_.end()) it->second->release();
+    frames_[name] = new SpriteFrame(texture, rect, name);
+    ++added;
+  }
+  if (skipped) log("malformed sprite sheet %s: %d frames skipped", plistPath.c_str(), skipped);
+  return added;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+  auto it = frames_.find(name);
+  return it == frames_.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+  for (auto& [name, frame] : frames_) frame->release();
+  frames_.clear();
+}
+
+SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures by relative path, loaded once through the backend. A missing
+// picture gives null and one log line per path.
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backend/backend.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Texture : public Ref {
+ public:
+  Texture(TextureInfo info, std::string path) : info_(info), path_(std::move(path)) {}
+  TextureId id() const { return info_.id; }
+  int width() const { return info_.width; }
+  int height() const { return info_.height; }
+  Size size() const { return Size(float(info_.width), float(info_.height)); }
+  const std::string& path() const { return path_; }  // as asked for, relative
+
+ private:
+  TextureInfo info_;
+  std::string path_;
+};
+
+class TextureCache {
+ public:
+  ~TextureCache();
+  Texture* addImage(const std::string& relativePath);
+  void removeAll();
+  size_t size() const { return textures_.size(); }
+
+ private:
+  std::unordered_map<std::string, Texture*> textures_;
+  std::unordered_set<std::string> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/audio/audio_engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/director.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+std::string number(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", v);
+  return buffer;
+}
+AudioDevice* device() {
+  Director* d = Director::getInstanceOrNull();
+  return d ? &d->getBackend().audio() : nullptr;
+}
+}  // namespace
+
+AudioEngine& AudioEngine::getInstance() {
+  static AudioEngine engine;
+  return engine;
+}
+
+void AudioEngine::reset() {
+  musicVolume_ = effectsVolume_ = 1;
+  currentMusic_.clear();
+  musicPlaying_ = false;
+  missing_.clear();
+}
+
+std::string AudioEngine::resolve(const std::string& path) {
+  Director* d = Director::getInstanceOrNull();
+  std::string full = d ? d->getFileUtils().fullPathForFilename(path) : std::string();
+  if (full.empty() && missing_.insert(path).second) log("missing sound: %s", path.c_str());
+  return full;
+}
+
+void AudioEngine::preloadBackgroundMusic(const std::string& path) {
+  trace::emit("audio.music.preload", path);
+  std::string full = resolve(path);
+  if (!full.empty() && device()) device()->preloadMusic(full);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
+  trace::emit("audio.music.play", path + (loop ? " loop" : " once"));
+  currentMusic_ = path;
+  musicPlaying_ = true;
+  std::string full = resolve(path);
+  if (device()) {
+    if (full.empty())
+      device()->stopMusic();
+    else
+      device()->playMusic(full, loop);
+  }
+}
+
+void AudioEngine::stopBackgroundMusic() {
+  trace::emit("audio.music.stop");
+  musicPlaying_ = false;
+  if (device()) device()->stopMusic();
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+  trace::emit("audio.music.volume", number(volume));
+  musicVolume_ = volume;
+  if (device()) device()->setMusicVolume(std::clamp(volume, 0.f, 1.f));
+}
+
+void AudioEngine::playEffect(const std::string& path) {
+  trace::emit("audio.effect", path);
+  std::string full = resolve(path);
+  if (!full.empty() && device()) device()->playEffect(full);
+}
+
+void AudioEngine::stopAllEffects() {
+  trace::emit("audio.effects.stopall");
+  if (device()) device()->stopAllEffects();
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+  trace::emit("audio.effects.volume", number(volume));
+  effectsVolume_ = volume;
+  if (device()) device()->setEffectsVolume(std::clamp(volume, 0.f, 1.f));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/backend/headless/headless_backend.h"
+
+#include "engine/backend/headless/on_demand_render_device.h"
+
+namespace engine {
+namespace {
+class SilentAudioDevice : public AudioDevice {
+ public:
+  void preloadMusic(const std::string&) override {}
+  void playMusic(const std::string&, bool) override {}
+  void stopMusic() override {}
+  void setMusicVolume(float) override {}
+  void playEffect(const std::string&) override {}
+  void stopAllEffects() override {}
+  void setEffectsVolume(float) override {}
+};
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(Size frameSize)
+    : frame_(frameSize),
+      render_(std::make_unique<OnDemandRenderDevice>()),
+      audio_(std::make_unique<SilentAudioDevice>()) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::openView(const std::string&, int, int) {
+  viewOpen_ = true;
+  return true;
+}
+
+void HeadlessBackend::pumpEvents(EventReceiver&) {}
+
+double HeadlessBackend::waitNextFrame() {
+  ++frames_;
+  return kFrameSeconds;
+}
+
+void HeadlessBackend::setCapturing(bool on) { static_cast<OnDemandRenderDevice&>(*render_).setCapturing(on); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The headless backend: a virtual clock that advances exactly 1/60 s per
+// frame, no window and no audio device. Input is handed to the director
+// directly by whoever drives the run (a script or a test).
+#include <memory>
+
+#include "engine/backend/backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  explicit HeadlessBackend(Size frameSize);
+  ~HeadlessBackend() override;
+
+  RenderDevice& render() override { return *render_; }
+  AudioDevice& audio() override { return *audio_; }
+  bool openView(const std::string& title, int frameWidth, int frameHeight) override;
+  bool hasView() const override { return viewOpen_; }
+  Size frameSize() const override { return frame_; }
+  void pumpEvents(EventReceiver& receiver) override;
+  double now() override { return frames_ * kFrameSeconds; }
+  double waitNextFrame() override;
+  bool realTime() const override { return false; }
+
+  // Pictures of frames: drawing happens only while this is on.
+  void setCapturing(bool on) override;
+
+ private:
+  Size frame_;
+  bool viewOpen_ = false;
+  unsigned long long frames_ = 0;
+  std::unique_ptr<RenderDevice> render_;
+  std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace engine

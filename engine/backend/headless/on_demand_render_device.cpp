@@ -1,0 +1,92 @@
+#include "engine/backend/headless/on_demand_render_device.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
+#include "engine/backend/sdl/sdl_render_device.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+bool readPngSize(const std::string& path, int* width, int* height) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR") return false;
+  auto be32 = [](const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
+  uint32_t w = be32(header + 16), h = be32(header + 20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  *width = int(w);
+  *height = int(h);
+  return true;
+}
+
+OnDemandRenderDevice::OnDemandRenderDevice() = default;
+OnDemandRenderDevice::~OnDemandRenderDevice() = default;
+
+sdl::SdlRenderDevice& OnDemandRenderDevice::real() {
+  if (!real_) real_ = sdl::makeOffscreenRenderDevice();
+  return *real_;
+}
+
+TextureInfo OnDemandRenderDevice::loadTexture(const std::string& fullPath) {
+  int w = 0, h = 0;
+  if (!readPngSize(fullPath, &w, &h)) {
+    log("unreadable picture: %s", fullPath.c_str());
+    return {};
+  }
+  sources_[++next_] = Source{fullPath, w, h};
+  return {next_, w, h};
+}
+
+TextureInfo OnDemandRenderDevice::renderText(const TextRequest& request) {
+  TextureInfo text = real().renderText(request);
+  if (!text.ok()) return {};
+  sources_[++next_] = Source{{}, text.width, text.height, false, text.id};
+  return {next_, text.width, text.height};
+}
+
+void OnDemandRenderDevice::releaseTexture(TextureId id) {
+  auto it = sources_.find(id);
+  if (it == sources_.end()) return;
+  if (it->second.real && real_) real_->releaseTexture(it->second.real);
+  sources_.erase(it);
+}
+
+TextureInfo OnDemandRenderDevice::createRenderTarget(int width, int height) {
+  sources_[++next_] = Source{{}, width, height, true};
+  return {next_, width, height};
+}
+
+TextureId OnDemandRenderDevice::realId(TextureId id) {
+  if (id == 0) return 0;
+  auto it = sources_.find(id);
+  if (it == sources_.end()) return 0;
+  Source& s = it->second;
+  if (!s.real) {
+    TextureInfo made = s.target ? real().createRenderTarget(s.width, s.height) : real().loadTexture(s.path);
+    s.real = made.id;
+  }
+  return s.real;
+}
+
+void OnDemandRenderDevice::beginFrame(int w, int h) {
+  if (!capturing_) return;
+  real().setDrawing(true);
+  real().beginFrame(w, h);
+}
+void OnDemandRenderDevice::setRenderTarget(TextureId target) {
+  if (capturing_) real().setRenderTarget(realId(target));
+}
+void OnDemandRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
+                                         int vertexCount, const int* indices, int indexCount) {
+  if (capturing_) real().drawTriangles(realId(texture), blend, vertices, vertexCount, indices, indexCount);
+}
+void OnDemandRenderDevice::endFrame() {
+  if (capturing_) real().endFrame();
+}
+bool OnDemandRenderDevice::saveFrame(const std::string& path) { return real_ && real_->saveFrame(path); }
+
+}  // namespace engine

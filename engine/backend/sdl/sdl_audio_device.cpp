@@ -1,0 +1,95 @@
+#include "engine/backend/sdl/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/backend/sdl/sdl_libraries.h"
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+
+int mixerVolume(float volume) {
+  if (!(volume > 0)) return 0;  // also NaN
+  return int(std::min(volume, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+SdlAudioDevice::SdlAudioDevice() {
+  ensureLibraries();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::log("sound is off: %s", SDL_GetError());
+    return;
+  }
+  audioSubsystem_ = true;
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one shows per file
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    engine::log("sound is off: %s", Mix_GetError());
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kEffectChannels);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  if (open_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+  }
+  for (auto& [path, m] : music_)
+    if (m) Mix_FreeMusic(m);
+  for (auto& [path, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  if (open_) Mix_CloseAudio();
+  if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* SdlAudioDevice::music(const std::string& fullPath) {
+  if (auto it = music_.find(fullPath); it != music_.end()) return it->second;
+  Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
+  if (!m) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+  music_.emplace(fullPath, m);
+  return m;
+}
+
+Mix_Chunk* SdlAudioDevice::chunk(const std::string& fullPath) {
+  if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+  if (!c) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+  chunks_.emplace(fullPath, c);
+  return c;
+}
+
+void SdlAudioDevice::preloadMusic(const std::string& fullPath) {
+  if (open_) music(fullPath);
+}
+
+void SdlAudioDevice::playMusic(const std::string& fullPath, bool loop) {
+  if (!open_) return;
+  if (Mix_Music* m = music(fullPath)) Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void SdlAudioDevice::stopMusic() {
+  if (open_) Mix_HaltMusic();
+}
+
+void SdlAudioDevice::setMusicVolume(float volume) {
+  if (open_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudioDevice::playEffect(const std::string& fullPath) {
+  if (!open_) return;
+  // All channels busy: this effect is dropped, which is inaudible among 16.
+  if (Mix_Chunk* c = chunk(fullPath)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlAudioDevice::stopAllEffects() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlAudioDevice::setEffectsVolume(float volume) {
+  // Channel volumes stay set, so effects played later use it too.
+  if (open_) Mix_Volume(-1, mixerVolume(volume));
+}
+
+}  // namespace engine::sdl

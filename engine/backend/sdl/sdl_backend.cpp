@@ -1,0 +1,121 @@
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/backend/sdl/sdl_audio_device.h"
+#include "engine/backend/sdl/sdl_event_translator.h"
+#include "engine/backend/sdl/sdl_libraries.h"
+#include "engine/backend/sdl/sdl_render_device.h"
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;  // a stall (dragging the window) is not game time
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() {
+    ensureLibraries();
+    // A desktop: mouse clicks stay mouse events; real touches come as fingers.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    frequency_ = double(SDL_GetPerformanceFrequency());
+    start_ = SDL_GetPerformanceCounter();
+    lastFrame_ = now();
+  }
+
+  ~SdlBackend() override {
+    render_.reset();  // the renderer goes before its window
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  RenderDevice& render() override { return *render_; }
+  AudioDevice& audio() override { return audio_; }
+
+  bool openView(const std::string& title, int frameWidth, int frameHeight) override {
+    if (window_) return true;
+    if (frameWidth <= 0 || frameHeight <= 0) {
+      engine::log("bad frame size %dx%d", frameWidth, frameHeight);
+      return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      engine::log("no window: %s", SDL_GetError());
+      return false;
+    }
+    video_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               frameWidth, frameHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+      engine::log("no window: %s", SDL_GetError());
+      return false;
+    }
+    if (!render_->openOnWindow(window_)) {
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      return false;
+    }
+    frame_ = Size(float(frameWidth), float(frameHeight));
+    translator_.emplace(frameWidth, frameHeight);
+    lastFrame_ = now();
+    return true;
+  }
+
+  bool hasView() const override { return window_ != nullptr; }
+  Size frameSize() const override { return frame_; }
+
+  void pumpEvents(EventReceiver& receiver) override {
+    if (!window_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (translator_->translate(event, receiver) ==
+          SdlEventTranslator::WindowAction::ToggleFullscreen)
+        toggleFullscreen();
+    }
+    // A minimised window needs no drawing.
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    render_->setDrawing(!(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
+  }
+
+  double now() override { return double(SDL_GetPerformanceCounter() - start_) / frequency_; }
+
+  double waitNextFrame() override {
+    render_->present();  // blocks until vsync where the driver offers it
+    // No vsync, or a present that did not block (minimised): hold 60 fps.
+    double elapsed = now() - lastFrame_;
+    if (elapsed < kFrameSeconds - 0.001) SDL_Delay(Uint32((kFrameSeconds - elapsed) * 1000.0));
+    double current = now();
+    double frame = current - lastFrame_;
+    lastFrame_ = current;
+    return std::min(frame, kLongestFrame);
+  }
+
+  bool realTime() const override { return true; }
+
+ private:
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      engine::log("could not change fullscreen: %s", SDL_GetError());
+  }
+
+  std::unique_ptr<SdlRenderDevice> render_ = std::make_unique<SdlRenderDevice>();
+  SdlAudioDevice audio_;
+  SDL_Window* window_ = nullptr;
+  bool video_ = false;
+  Size frame_;
+  std::optional<SdlEventTranslator> translator_;
+  double frequency_ = 1;
+  Uint64 start_ = 0;
+  double lastFrame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace engine::sdl

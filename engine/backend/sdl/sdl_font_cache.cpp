@@ -1,0 +1,26 @@
+#include "engine/backend/sdl/sdl_font_cache.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+
+FontCache::~FontCache() {
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* FontCache::get(const std::string& path, int pointSize) {
+  auto key = std::make_pair(path, pointSize);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+  if (font)
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+  else
+    engine::log("missing font: %s", path.c_str());
+  fonts_.emplace(std::move(key), font);
+  return font;
+}
+
+}  // namespace engine::sdl

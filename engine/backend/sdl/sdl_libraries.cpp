@@ -1,0 +1,31 @@
+#include "engine/backend/sdl/sdl_libraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/log.h"
+
+namespace engine::sdl {
+
+bool ensureLibraries() {
+  static const bool ok = [] {
+    bool good = true;
+    if (SDL_Init(0) != 0) {
+      engine::log("SDL could not start: %s", SDL_GetError());
+      good = false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+      engine::log("PNG decoding could not start: %s", IMG_GetError());
+      good = false;
+    }
+    if (TTF_Init() != 0) {
+      engine::log("text rendering could not start: %s", TTF_GetError());
+      good = false;
+    }
+    return good;
+  }();
+  return ok;
+}
+
+}  // namespace engine::sdl

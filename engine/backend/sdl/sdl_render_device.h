@@ -1,0 +1,120 @@
+#pragma once
+// A RenderDevice over an SDL_Renderer: a window's renderer (accelerated when
+// available, else software) or a software renderer on memory that needs no
+// display (the headless runs' screenshots).
+//
+// Every frame is drawn into a texture the size of the frame; a window device
+// then scales that picture onto the window (letterboxed). So `saveFrame`
+// always writes exactly the frame size, whatever the window's size.
+//
+// Render targets: the first time a target is selected in a frame it is
+// cleared to opaque black, as `beginFrame` clears the frame; so a target holds
+// exactly the picture the frame would have shown, and drawing it back with
+// vertex alpha fades that picture correctly.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/sdl/sdl_font_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine::sdl {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  SdlRenderDevice();  // bound to no renderer yet: loads and draws nothing
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+  ~SdlRenderDevice() override;
+
+  // Binds to a new renderer of the window (vsync when the driver offers it).
+  bool openOnWindow(SDL_Window* window);
+  // Binds to a software renderer on memory; needs no video subsystem.
+  bool openOffscreen();
+
+  TextureInfo loadTexture(const std::string& fullPath) override;
+  TextureInfo renderText(const TextRequest& request) override;
+  void releaseTexture(TextureId id) override;
+  TextureInfo createRenderTarget(int width, int height) override;
+
+  bool drawing() const override;
+  void beginFrame(int frameWidth, int frameHeight) override;
+  void setRenderTarget(TextureId target) override;
+  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override;
+  void endFrame() override;
+  bool saveFrame(const std::string& path) override;
+
+  // A texture with a copy of these pixels (pictures made in memory: tests,
+  // benchmarks). The surface stays the caller's.
+  TextureInfo createTexture(SDL_Surface* pixels);
+
+  // What drawing() reports. Offscreen devices start with false (a headless
+  // run draws only the frames it captures), window devices with true.
+  void setDrawing(bool on) { drawing_ = on; }
+  // Window: shows the frame composed by the last endFrame; false when no new
+  // frame was composed since the last present (nothing shown).
+  bool present();
+  bool hasVsync() const { return vsync_; }
+  bool isOpen() const { return renderer_ != nullptr; }
+  // SDL_RenderGeometry submissions since the device opened (tests, bench).
+  uint64_t submissionCount() const { return submissions_; }
+  // A copy of the frame's pixels (ARGB8888, frame size) for tests and
+  // screenshots; nullptr before the first frame. The caller frees it.
+  SDL_Surface* copyFramePixels();
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool target = false;
+    uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
+  };
+
+  bool adoptRenderer(SDL_Renderer* renderer);
+  TextureInfo adoptTexture(SDL_Texture* texture, int width, int height, bool target);
+  TextureInfo adoptSurface(SDL_Surface* surface);  // frees the surface
+  void flushBatch();
+  void selectTarget(SDL_Texture* texture);
+  void clearToBlack();
+  void logOnce(const std::string& key, const char* format, const std::string& detail);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* backing_ = nullptr;  // offscreen: the renderer's own (tiny) surface
+  bool window_ = false;
+  bool vsync_ = false;
+  bool software_ = false;  // SDL's software renderer: triangles need preparing
+  bool drawing_ = false;
+
+  SDL_Texture* frame_ = nullptr;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  uint64_t frameNumber_ = 0;
+  bool composed_ = false;  // window: a finished frame waits for present()
+  TextureId currentTarget_ = 0;
+
+  std::unordered_map<TextureId, Entry> textures_;
+  TextureId nextId_ = 1;
+  FontCache fonts_;
+
+  // The batch: consecutive triangles of one texture and blend mode.
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  TextureId batchTexture_ = 0;
+  BlendMode batchBlend_ = BlendMode::Alpha;
+  uint64_t submissions_ = 0;
+
+  std::unordered_set<std::string> logged_;  // problems reported once per run
+};
+
+// A device that renders into memory: works with no display at all.
+std::unique_ptr<SdlRenderDevice> makeOffscreenRenderDevice();
+
+}  // namespace engine::sdl

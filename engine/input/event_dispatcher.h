@@ -1,0 +1,46 @@
+#pragma once
+// Hands touches to one-by-one listeners in scene-graph order (the topmost
+// node first) and keys to every key listener. Adding or removing listeners
+// from inside a callback is safe.
+#include <map>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/core/ref.h"
+#include "engine/input/event_listener.h"
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+ public:
+  ~EventDispatcher();
+  void addListenerWithSceneGraphPriority(EventListener* listener, Node* target);
+  void removeEventListener(EventListener* listener);
+  void removeListenersForTarget(Node* target, bool recursive);
+  void pauseEventListenersForTarget(Node* target, bool recursive);
+  void resumeEventListenersForTarget(Node* target, bool recursive);
+  void removeAll();
+
+  // The root whose tree decides the order (the running scene).
+  void dispatchTouch(Node* root, TouchPhase phase, int touchId, Vec2 designPoint);
+  void dispatchKey(Node* root, int keyCode, bool pressed);
+  // Drops every claimed touch (a new scene starts, or input is held back).
+  void cancelAllTouches();
+
+  size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  std::vector<EventListener*> orderedFor(Node* root) const;
+  void forEachTarget(Node* target, bool recursive, void (*fn)(EventListener*));
+
+  std::vector<RefPtr<EventListener>> listeners_;
+  struct Claimed {
+    RefPtr<Touch> touch;
+    std::vector<RefPtr<TouchListener>> listeners;
+  };
+  std::map<int, Claimed> touches_;
+};
+
+}  // namespace engine

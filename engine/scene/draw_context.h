@@ -1,0 +1,33 @@
+#pragma once
+// Turns nodes' quads in design units into frame-pixel triangles for the
+// render device.
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class DrawContext {
+ public:
+  // `designToFrame` maps design units to frame pixels (y up); the context
+  // flips y for the device.
+  DrawContext(RenderDevice& device, const Affine& designToFrame, float frameHeight)
+      : device_(device), toFrame_(designToFrame), frameHeight_(frameHeight) {}
+
+  // A quad covering `local` in node space, textured with the part `uv`
+  // (u0, v0, u1, v1; v down) of `texture`.
+  void drawQuad(TextureId texture, const Affine& transform, const Rect& local, const float uv[4],
+                Color3B color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+  RenderDevice& device() { return device_; }
+  Vec2 toFramePixels(Vec2 design) const;
+  int quads() const { return quads_; }
+
+ private:
+  RenderDevice& device_;
+  Affine toFrame_;
+  float frameHeight_;
+  int quads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/action.h"
+#include "engine/action/action_manager.h"
+#include "engine/app/director.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/draw_context.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+namespace {
+unsigned g_arrivalCounter = 0;
+constexpr float kPi = 3.14159265358979f;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+  for (Node* child : children_) {
+    child->parent_ = nullptr;
+    child->release();
+  }
+  if (Director* d = Director::getInstanceOrNull()) {
+    d->getActionManager().removeAllActionsFromTarget(this);
+    d->getScheduler().forget(this);
+    d->getEventDispatcher().removeListenersForTarget(this, false);
+  }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+  if (!child || child->parent_ || child == this) return;
+  child->retain();
+  child->parent_ = this;
+  child->zOrder_ = localZOrder;
+  child->tag_ = tag;
+  child->arrival_ = ++g_arrivalCounter;
+  children_.push_back(child);
+  sortChildren();
+  if (running_) child->onEnter();
+}
+
+void Node::sortChildren() {
+  std::stable_sort(children_.begin(), children_.end(), [](Node* a, Node* b) {
+    return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
+  });
+}
+
+void Node::setLocalZOrder(int z) {
+  if (z == zOrder_) return;
+  zOrder_ = z;
+  arrival_ = ++g_arrivalCounter;
+  if (parent_) parent_->sortChildren();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  if (child->running_) child->onExit();
+  if (cleanup) child->cleanup();
+  child->parent_ = nullptr;
+  child->release();
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+  if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() {
+  auto children = children_;
+  for (Node* child : children) removeChild(child, true);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (Node* child : children_)
+    if (child->tag_ == tag) return child;
+  return nullptr;
+}
+
+Affine Node::nodeToParentTransform() const {
+  float radians = -rotation_ * kPi / 180.f;  // clockwise on screen
+  float c = std::cos(radians), s = std::sin(radians);
+  float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
+  Affine t;
+  t.a = c * scaleX_;
+  t.b = s * scaleX_;
+  t.c = -s * scaleY_;
+  t.d = c * scaleY_;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  return t;
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine t = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+  return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+  return nodeToWorldTransform().inverse().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+  return nodeToWorldTransform().apply(nodePoint);
+}
+
+Rect Node::getBoundingBox() const {
+  return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+  int o = opacity_;
+  for (const Node* p = parent_; p; p = p->parent_) o = o * p->opacity_ / 255;
+  return static_cast<uint8_t>(o);
+}
+
+bool Node::isShownOnScreen() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return getDisplayedOpacity() > 0;
+}
+
+Action* Node::runAction(Action* action) {
+  if (!action) return nullptr;
+  Director::getInstance().getActionManager().addAction(action, this, !running_);
+  return action;
+}
+void Node::stopAllActions() { Director::getInstance().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { Director::getInstance().getActionManager().removeAction(action); }
+void Node::stopActionByTag(int tag) {
+  Director::getInstance().getActionManager().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+  return Director::getInstance().getActionManager().getActionByTag(tag, const_cast<Node*>(this));
+}
+size_t Node::getNumberOfRunningActions() const {
+  return Director::getInstance().getActionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+  auto& s = Director::getInstance().getScheduler();
+  s.scheduleOnce(this, key, std::move(callback), delay);
+  if (!running_) s.pause(this);
+}
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+  auto& s = Director::getInstance().getScheduler();
+  s.schedule(this, key, std::move(callback), interval);
+  if (!running_) s.pause(this);
+}
+void Node::scheduleUpdate(std::function<void(float)> callback) { schedule(std::move(callback), 0, "update"); }
+void Node::unschedule(const std::string& key) { Director::getInstance().getScheduler().unschedule(this, key); }
+void Node::unscheduleAllCallbacks() { Director::getInstance().getScheduler().unscheduleAllFor(this); }
+bool Node::isScheduled(const std::string& key) const {
+  return Director::getInstance().getScheduler().isScheduled(this, key);
+}
+
+void Node::onEnter() {
+  running_ = true;
+  resume();
+  auto children = children_;
+  for (Node* child : children) child->onEnter();
+}
+
+void Node::onExit() {
+  running_ = false;
+  pause();
+  auto children = children_;
+  for (Node* child : children) child->onExit();
+}
+
+void Node::pause() {
+  auto& d = Director::getInstance();
+  d.getScheduler().pause(this);
+  d.getActionManager().pauseTarget(this);
+}
+
+void Node::resume() {
+  auto& d = Director::getInstance();
+  d.getScheduler().resume(this);
+  d.getActionManager().resumeTarget(this);
+}
+
+void Node::cleanup() {
+  RefPtr<Node> keep(this);
+  auto& d = Director::getInstance();
+  d.getActionManager().removeAllActionsFromTarget(this);
+  d.getScheduler().unscheduleAllFor(this);
+  d.getEventDispatcher().removeListenersForTarget(this, false);
+  auto children = children_;
+  for (Node* child : children) child->cleanup();
+}
+
+void Node::visit(DrawContext& context, const Affine& parentTransform, uint8_t parentOpacity) {
+  if (!visible_) return;
+  Affine transform = parentTransform * nodeToParentTransform();
+  uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+    children_[i]->visit(context, transform, opacity);
+  draw(context, transform, opacity);
+  for (; i < children_.size(); ++i) children_[i]->visit(context, transform, opacity);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Calls into the host activity (the app's Java side): static methods that
+// take nothing and return nothing ("()V"). A missing class or method makes
+// the call do nothing; no Java exception is left pending.
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef __ANDROID__
+#include <jni.h>  // the NDK names the VM type differently; take its own
+#else
+typedef struct JavaVM_ JavaVM;  // as OpenJDK's jni.h declares it
+#endif
+
+namespace platform {
+
+class HostBridge {
+ public:
+  virtual ~HostBridge() = default;
+  // `className` in JNI spelling ("com/tovelark/game/TovelarkActivity"; dots
+  // are accepted too). Returns whether the method was found and called; an
+  // exception thrown by the method is cleared and still counts as called.
+  virtual bool callStaticVoid(const std::string& className, const std::string& methodName) = 0;
+};
+
+// Through a running Java VM (the engine's on Android; an embedded one elsewhere).
+// A thread not yet known to the VM is attached for the call and detached after.
+// Failures log one line. A null `vm` gives a bridge that refuses every call.
+std::unique_ptr<HostBridge> makeJniHostBridge(JavaVM* vm);
+// Desktop without a JVM: logs each call and tells the listener (which draws the
+// ad placeholders).
+using HostCallListener = void (*)(const std::string& methodName, void* context);
+std::unique_ptr<HostBridge> makeDesktopHostBridge(HostCallListener listener = nullptr, void* context = nullptr);
+
+// Starts a Java VM in this process from the machine's JDK (libjvm found through
+// JAVA_HOME or the usual Debian folders), with `classPath`. Only one VM can
+// exist per process: later calls return the same VM. Null (with a log line)
+// when no JDK is found.
+JavaVM* startEmbeddedJvm(const std::string& classPath);
+
+}  // namespace platform

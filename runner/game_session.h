@@ -1,0 +1,58 @@
+#pragma once
+// A whole game run: the engine on a backend, the platform services, the
+// application object, launched. The executable and the scenario tests both
+// drive the game through this.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_shell.h"
+#include "engine/app/engine_session.h"
+#include "platform/analytics/analytics_clients.h"
+
+struct GameSessionOptions {
+  int frameWidth = 1280, frameHeight = 720;
+  bool headless = true;
+  std::string assetRoot;  // empty = the built assets
+  std::string dataDir;    // where the store and the analytics log live
+  std::optional<uint64_t> seed;
+  bool recordServices = false;  // tests: record analytics, host calls and addresses
+};
+
+class GameSession {
+ public:
+  explicit GameSession(const GameSessionOptions& options);
+  ~GameSession();
+
+  // The engine asks for the context attributes, then launches the app.
+  void launch();
+  void frame() { engine_->frame(); }
+  void advance(double seconds) { engine_->advance(seconds); }
+  double now() { return engine_->backend().now(); }
+  bool ended() { return engine_->director().hasEnded(); }
+
+  // Input in design units.
+  void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 0);
+  void tap(engine::Vec2 at);                    // down, 0.05 s, up
+  void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  void key(int code);                            // press and release
+  void background();
+  void foreground();
+  bool screenshot(const std::string& path);
+
+  engine::Director& director() { return engine_->director(); }
+  engine::Node* screen();  // the running screen's scene (or the one being entered)
+  AppShell& app() { return app_; }
+
+  // With recordServices.
+  std::shared_ptr<platform::AnalyticsRecording> analytics;
+  std::shared_ptr<std::vector<std::string>> openedAddresses;
+
+  static std::string builtAssetRoot();
+
+ private:
+  std::unique_ptr<engine::EngineSession> engine_;
+  AppShell app_;
+};

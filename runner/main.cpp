@@ -1,0 +1,97 @@
+// tovelark: the game in a window, or headless with a virtual clock; takes
+// input scripts and prints a trace (see the README).
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "runner/game_session.h"
+#include "runner/options.h"
+#include "runner/script_player.h"
+#include "runner/trace_recorder.h"
+
+namespace {
+constexpr double kHeadlessDefaultSeconds = 10;
+
+bool readScript(const std::string& path, std::string* text) {
+  if (path == "-") {
+    text->assign(std::istreambuf_iterator<char>(std::cin), {});
+    return true;
+  }
+  std::ifstream in(path);
+  if (!in) return false;
+  text->assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunnerOptions options;
+  std::string error;
+  if (!parseRunnerOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "tovelark: %s\n%s", error.c_str(), runnerUsage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(runnerUsage().c_str(), stdout);
+    return 0;
+  }
+
+  std::unique_ptr<ScriptPlayer> script;
+  if (!options.scriptPath.empty()) {
+    std::string text;
+    if (!readScript(options.scriptPath, &text)) {
+      std::fprintf(stderr, "tovelark: cannot read script %s\n", options.scriptPath.c_str());
+      return 2;
+    }
+    std::vector<ScriptCommand> commands;
+    if (!parseScript(text, &commands, &error)) {
+      std::fprintf(stderr, "tovelark: script %s\n", error.c_str());
+      return 3;
+    }
+    script = std::make_unique<ScriptPlayer>(std::move(commands), stdout);
+  }
+
+  std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  if (!makeDirectories(dataDir)) {
+    std::fprintf(stderr, "tovelark: cannot use data directory %s\n", dataDir.c_str());
+    return 2;
+  }
+
+  if (options.trace) {
+    engine::setLogToStderr(false);
+    attachTracePrinter(stdout);
+  }
+
+  GameSessionOptions sessionOptions;
+  sessionOptions.frameWidth = options.frameWidth;
+  sessionOptions.frameHeight = options.frameHeight;
+  sessionOptions.headless = options.headless;
+  sessionOptions.assetRoot = options.assetRoot;
+  sessionOptions.dataDir = dataDir;
+  sessionOptions.seed = options.seed;
+
+  int status = 0;
+  {
+    GameSession game(sessionOptions);
+    game.launch();
+    std::optional<double> seconds = options.seconds;
+    if (!seconds && options.headless && !script) seconds = kHeadlessDefaultSeconds;
+    while (!game.ended()) {
+      if (script) {
+        if (!script->step(game)) {
+          std::fprintf(stderr, "tovelark: script %s\n", script->error().c_str());
+          status = 3;
+          break;
+        }
+        if (script->quitRequested() || (script->finished() && !seconds)) break;
+      }
+      if (seconds && game.now() + 1e-9 >= *seconds) break;
+      game.frame();
+    }
+  }
+  engine::trace::clearSinks();
+  return status;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the `tovelark` executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct RunnerOptions {
+  int frameWidth = 1280, frameHeight = 720;
+  bool headless = false;
+  std::optional<double> seconds;
+  std::string scriptPath;  // "-" = standard input
+  bool trace = false;
+  std::optional<uint64_t> seed;
+  std::string dataDir;     // empty = the user's data folder
+  std::string assetRoot;   // empty = the built assets
+  bool help = false;
+};
+
+// False with `error` set when the options are bad (exit status 2).
+bool parseRunnerOptions(int argc, char** argv, RunnerOptions* options, std::string* error);
+std::string runnerUsage();
+// $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark.
+std::string defaultDataDir();
+// Creates the folder and its parents; false when that fails.
+bool makeDirectories(const std::string& path);

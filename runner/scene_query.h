@@ -1,0 +1,22 @@
+#pragma once
+// Reading the running screen from outside: finding a picture on screen and
+// dumping the node tree.
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Node;
+}
+
+// The topmost node on screen that shows `picture` (a texture path or a
+// sprite-frame name), or null.
+engine::Node* findPictureOnScreen(engine::Node* root, const std::string& picture);
+// Every node on screen that shows `picture`, in drawing order.
+int countPictureOnScreen(engine::Node* root, const std::string& picture);
+// The centre of a node's box, in design units.
+engine::Vec2 centreInWorld(const engine::Node* node);
+// The node's box in design units (lower-left corner first).
+engine::Rect boxInWorld(const engine::Node* node);
+// One line per node, depth-first in drawing order, indented two blanks a level.
+std::string dumpTree(const engine::Node* root);

@@ -1,0 +1,112 @@
+#include "runner/script.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/backend/backend.h"
+
+namespace {
+bool parseSeconds(const std::string& text, double* out) {
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || errno || *end || !(v >= 0) || v > 1e6) return false;
+  *out = v;
+  return true;
+}
+
+bool parsePlace(const std::string& text, ScriptPlace* place) {
+  if (text.size() > 1 && text[0] == '@') {
+    place->byPicture = true;
+    place->picture = text.substr(1);
+    return true;
+  }
+  size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  char* end = nullptr;
+  std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
+  float x = std::strtof(xs.c_str(), &end);
+  if (xs.empty() || *end) return false;
+  float y = std::strtof(ys.c_str(), &end);
+  if (ys.empty() || *end) return false;
+  place->point = {x, y};
+  return true;
+}
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, std::string* error) {
+  using Kind = ScriptCommand::Kind;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    size_t start = raw.find_first_not_of(" \t");
+    if (start == std::string::npos || raw[start] == '#') continue;
+    std::string line = raw.substr(start);
+    ScriptCommand c{};
+    c.line = number;
+    if (line.rfind("? ", 0) == 0) {
+      c.optional = true;
+      line = line.substr(2);
+    }
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    auto fail = [&](const std::string& why) {
+      *error = "line " + std::to_string(number) + ": " + why + ": " + raw;
+      return false;
+    };
+    if (w.empty()) return fail("empty command");
+    const std::string& name = w[0];
+    auto expect = [&](size_t n) { return w.size() == n; };
+    if (name == "wait") {
+      if (!expect(2) || !parseSeconds(w[1], &c.seconds)) return fail("expected: wait SECONDS");
+      c.kind = Kind::Wait;
+    } else if (name == "tap") {
+      if (!expect(2) || !parsePlace(w[1], &c.from)) return fail("expected: tap X,Y or tap @PICTURE");
+      c.kind = Kind::Tap;
+    } else if (name == "drag") {
+      if (!expect(4) || !parsePlace(w[1], &c.from) || !parsePlace(w[2], &c.to) || !parseSeconds(w[3], &c.seconds))
+        return fail("expected: drag PLACE PLACE SECONDS");
+      c.kind = Kind::Drag;
+    } else if (name == "touch") {
+      if (!expect(3) || !parsePlace(w[2], &c.from)) return fail("expected: touch down|move|up PLACE");
+      if (w[1] == "down")
+        c.kind = Kind::TouchDown;
+      else if (w[1] == "move")
+        c.kind = Kind::TouchMove;
+      else if (w[1] == "up")
+        c.kind = Kind::TouchUp;
+      else
+        return fail("expected: touch down|move|up PLACE");
+    } else if (name == "key") {
+      if (!expect(2)) return fail("expected: key back or key CODE");
+      c.kind = Kind::Key;
+      if (w[1] == "back") {
+        c.keyCode = engine::kKeyBack;
+      } else {
+        char* end = nullptr;
+        long code = std::strtol(w[1].c_str(), &end, 10);
+        if (*end || code < 0 || code > 0x7fffffff) return fail("expected: key back or key CODE");
+        c.keyCode = int(code);
+      }
+    } else if (name == "background" || name == "foreground" || name == "dump" || name == "quit") {
+      if (!expect(1)) return fail(name + " takes nothing after it");
+      c.kind = name == "background" ? Kind::Background
+               : name == "foreground" ? Kind::Foreground
+               : name == "dump"       ? Kind::Dump
+                                      : Kind::Quit;
+    } else if (name == "screenshot") {
+      if (!expect(2)) return fail("expected: screenshot FILE");
+      c.kind = Kind::Screenshot;
+      c.file = w[1];
+    } else {
+      return fail("unknown command '" + name + "'");
+    }
+    commands->push_back(c);
+  }
+  return true;
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/action/animate.h"
+#include "engine/app/director.h"
+#include "engine/scene/sprite.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+class AssetsTest : public EngineTest {
+ protected:
+  static std::string sheet(const std::string& frames) {
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
+  }
+  static std::string frame(const std::string& name, const std::string& rect) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>rotated</key><false/></dict>";
+  }
+};
+
+TEST_F(AssetsTest, SearchPathsComeFirstThenTheRoot) {
+  writeAsset("2x/pics/a.png", pngHeader(200, 100));
+  writeAsset("pics/a.png", pngHeader(100, 50));
+  writeAsset("pics/b.png", pngHeader(10, 10));
+  director().getFileUtils().setSearchPaths({"1x", "2x"});
+  EXPECT_EQ(Sprite::create("pics/a.png")->getContentSize(), Size(200, 100));
+  EXPECT_EQ(Sprite::create("pics/b.png")->getContentSize(), Size(10, 10));
+  EXPECT_TRUE(director().getFileUtils().fullPathForFilename("../secret").empty());
+}
+
+TEST_F(AssetsTest, AMissingPictureGivesAnEmptySpriteAndOneLogLine) {
+  Sprite* a = Sprite::create("nowhere.png");
+  Sprite* b = Sprite::create("nowhere.png");
+  EXPECT_EQ(a->getContentSize(), Size());
+  EXPECT_EQ(b->getBoundingBox().size, Size());
+  EXPECT_EQ(countTrace("log missing picture: nowhere.png"), 1);
+  writeAsset("not-a-png.png", "hello");
+  EXPECT_EQ(Sprite::create("not-a-png.png")->getContentSize(), Size());
+}
+
+TEST_F(AssetsTest, SheetFramesAreFoundByNameAndAnimate) {
+  writeAsset("s.png", pngHeader(64, 32));
+  writeAsset("s.plist", sheet(frame("f_1.png", "{{0,0},{32,32}}") + frame("f_2.png", "{{32,0},{30,32}}")));
+  auto& cache = director().getSpriteFrameCache();
+  EXPECT_EQ(cache.addSpriteFramesWithFile("s.plist", "s.png"), 2);
+  Sprite* sprite = Sprite::createWithSpriteFrameName("f_1.png");
+  scene()->addChild(sprite);
+  EXPECT_EQ(sprite->pictureName(), "f_1.png");
+  sprite->runAction(Animate::create(Animation::createFromPattern("f_%d.png", 1, 2, 0.1f)));
+  advance(0.5);
+  EXPECT_EQ(sprite->pictureName(), "f_2.png");
+  EXPECT_EQ(sprite->getContentSize(), Size(30, 32));
+}
+
+TEST_F(AssetsTest, MalformedSheetsAddNothingBadAndSayWhy) {
+  writeAsset("s.png", pngHeader(64, 32));
+  struct Case {
+    std::string text;
+    int frames;
+    std::string log;
+  } cases[] = {
+      {"not xml at all <", 0, "not a property list"},
+      {"<plist><dict><key>metadata</key><dict/></dict></plist>", 0, "no frames"},
+      {sheet(frame("ok.png", "{{0,0},{8,8}}") + frame("outside.png", "{{60,0},{10,10}}") +
+             frame("broken.png", "{{0,0}}")),
+       1, "2 frames skipped"},
+  };
+  for (const Case& c : cases) {
+    trace.clear();
+    writeAsset("bad.plist", c.text);
+    director().getSpriteFrameCache().removeSpriteFrames();
+    EXPECT_EQ(director().getSpriteFrameCache().addSpriteFramesWithFile("bad.plist", "s.png"), c.frames);
+    EXPECT_EQ(countTrace("log malformed sprite sheet bad.plist: " + c.log), 1) << c.text;
+  }
+  EXPECT_EQ(director().getSpriteFrameCache().addSpriteFramesWithFile("absent.plist", "s.png"), 0);
+  Sprite* s = Sprite::createWithSpriteFrameName("outside.png");
+  EXPECT_EQ(s->getContentSize(), Size());
+}

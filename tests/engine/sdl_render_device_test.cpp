@@ -1,0 +1,256 @@
+// The SDL render device, offscreen: what it draws, how it batches, render
+// targets, screenshots, text, and bad input. Needs no display.
+#include "engine/backend/sdl/sdl_render_device.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "sdl_test_support.h"
+
+namespace {
+
+using engine::BlendMode;
+using engine::sdl::SdlRenderDevice;
+using sdltest::near;
+using sdltest::pixelAt;
+using sdltest::quad;
+using sdltest::show;
+
+constexpr int kW = 1280, kH = 720;
+const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class SdlRenderDeviceTest : public ::testing::Test {
+ public:  // the table cases below act on the fixture
+  sdltest::LogRecorder log;
+  std::unique_ptr<SdlRenderDevice> device = engine::sdl::makeOffscreenRenderDevice();
+
+  void draw(engine::TextureId texture, BlendMode blend, const sdltest::Quad& q) {
+    device->drawTriangles(texture, blend, q.v, 4, q.i, 6);
+  }
+  // The finished frame's pixels; freed with the test.
+  SDL_Surface* frame() {
+    SDL_Surface* s = device->copyFramePixels();
+    frames_.emplace_back(s, SDL_FreeSurface);
+    return s;
+  }
+
+ private:
+  std::vector<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> frames_;
+};
+
+TEST_F(SdlRenderDeviceTest, OpensWithoutAnyDisplayAndDrawsOnlyWhenAsked) {
+  EXPECT_TRUE(device->isOpen());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_FALSE(device->drawing());
+  device->setDrawing(true);
+  EXPECT_TRUE(device->drawing());
+}
+
+TEST_F(SdlRenderDeviceTest, TexturedQuadLandsWhereDrawnTintedByVertexColour) {
+  auto texture = device->loadTexture(sdltest::writeSolidPng("red.png", 4, 4, {200, 40, 40, 255}));
+  ASSERT_TRUE(texture.ok());
+  EXPECT_EQ(texture.width, 4);
+  struct Case {
+    SDL_Color vertex, inside;
+  } cases[] = {
+      {{255, 255, 255, 255}, {200, 40, 40, 255}},  // untinted
+      {{128, 255, 255, 255}, {100, 40, 40, 255}},  // red halved
+      {{255, 255, 255, 128}, {100, 20, 20, 255}},  // half transparent over black
+  };
+  for (const auto& c : cases) {
+    device->beginFrame(kW, kH);
+    draw(texture.id, BlendMode::Alpha, quad(100, 50, 40, 30, c.vertex));
+    device->endFrame();
+    SDL_Surface* f = frame();
+    EXPECT_TRUE(near(pixelAt(f, 120, 65), c.inside)) << show(pixelAt(f, 120, 65));
+    for (auto [x, y] : {std::pair{97, 65}, {143, 65}, {120, 47}, {120, 83}})
+      EXPECT_TRUE(near(pixelAt(f, x, y), {0, 0, 0, 255})) << x << "," << y;
+  }
+}
+
+TEST_F(SdlRenderDeviceTest, AdditiveBlendingBrightensWhereAlphaBlendingCovers) {
+  auto white = device->loadTexture(sdltest::writeSolidPng("white.png", 8, 8, {255, 255, 255, 255}));
+  struct Case {
+    bool textured;
+    BlendMode blend;
+    SDL_Color expected;
+  } cases[] = {{false, BlendMode::Alpha, {50, 60, 70, 255}},
+               {false, BlendMode::Additive, {150, 160, 170, 255}},
+               {true, BlendMode::Alpha, {50, 60, 70, 255}},
+               {true, BlendMode::Additive, {150, 160, 170, 255}}};
+  for (const auto& c : cases) {
+    device->beginFrame(kW, kH);
+    draw(0, BlendMode::Alpha, quad(0, 0, 64, 64, {100, 100, 100, 255}));
+    draw(c.textured ? white.id : 0, c.blend, quad(0, 0, 64, 64, {50, 60, 70, 255}));
+    device->endFrame();
+    SDL_Color got = pixelAt(frame(), 32, 32);
+    EXPECT_TRUE(near(got, c.expected)) << c.textured << " " << show(got);
+  }
+}
+
+// Whole-frame quads (as transitions draw them) keep their texture's
+// orientation, whatever the triangles' diagonal, and however large.
+TEST_F(SdlRenderDeviceTest, FrameSizedQuadsShowTheirTextureUprightMirroredOrRotated) {
+  SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect left{0, 0, kW / 2, kH}, right{kW / 2, 0, kW / 2, kH};
+  SDL_FillRect(halves, &left, SDL_MapRGBA(halves->format, 255, 0, 0, 255));
+  SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+  std::string path = (sdltest::scratchDir() / "halves.png").string();
+  IMG_SavePNG(halves, path.c_str());
+  SDL_FreeSurface(halves);
+  auto texture = device->loadTexture(path);
+  ASSERT_TRUE(texture.ok());
+
+  const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+  struct Case {
+    const char* name;
+    float uv[4][2];   // top left, top right, bottom left, bottom right
+    int indices[6];
+    SDL_Color left, right, top, bottom;  // at the middle of each side
+  } cases[] = {
+      {"upright", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 1, 2, 2, 1, 3}, red, green, {}, {}},
+      {"upright, other diagonal", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 1, 3, 0, 3, 2}, red, green,
+       {}, {}},
+      {"mirrored", {{1, 0}, {0, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 2, 1, 3}, green, red, {}, {}},
+      {"rotated", {{0, 1}, {0, 0}, {1, 1}, {1, 0}}, {0, 1, 3, 0, 3, 2}, {}, {}, red, green},
+  };
+  for (const auto& c : cases) {
+    auto q = quad(0, 0, kW, kH);
+    for (int i = 0; i < 4; ++i) q.v[i].u = c.uv[i][0], q.v[i].v = c.uv[i][1];
+    std::copy(std::begin(c.indices), std::end(c.indices), q.i);
+    device->beginFrame(kW, kH);
+    draw(texture.id, BlendMode::Alpha, q);
+    device->endFrame();
+    SDL_Surface* f = frame();
+    if (c.left.a) {
+      EXPECT_TRUE(near(pixelAt(f, kW / 8, kH / 2), c.left)) << c.name;
+      EXPECT_TRUE(near(pixelAt(f, kW * 7 / 8, kH / 2), c.right)) << c.name;
+    } else {
+      EXPECT_TRUE(near(pixelAt(f, kW / 2, kH / 8), c.top)) << c.name;
+      EXPECT_TRUE(near(pixelAt(f, kW / 2, kH * 7 / 8), c.bottom)) << c.name;
+    }
+  }
+  // A slanted one (a page being turned) is drawn whole too.
+  auto q = quad(0, 0, kW, kH);
+  q.v[1].y = 40;
+  device->beginFrame(kW, kH);
+  draw(texture.id, BlendMode::Alpha, q);
+  device->endFrame();
+  EXPECT_TRUE(near(pixelAt(frame(), kW / 8, kH / 2), red));
+  EXPECT_TRUE(near(pixelAt(frame(), kW * 7 / 8, kH / 2), green));
+}
+
+TEST_F(SdlRenderDeviceTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneSubmission) {
+  auto a = device->loadTexture(sdltest::writeSolidPng("a.png", 8, 8, {255, 255, 255, 255}));
+  auto b = device->loadTexture(sdltest::writeSolidPng("b.png", 8, 8, {255, 0, 0, 255}));
+  struct Case {
+    const char* name;
+    int expectedSubmissions;
+    engine::TextureId (*texture)(int i, engine::TextureId a, engine::TextureId b);
+    BlendMode (*blend)(int i);
+  } cases[] = {
+      {"one texture", 1, [](int, auto a, auto) { return a; }, [](int) { return BlendMode::Alpha; }},
+      {"alternating textures", 10, [](int i, auto a, auto b) { return i % 2 ? b : a; },
+       [](int) { return BlendMode::Alpha; }},
+      {"blend changes once", 2, [](int, auto a, auto) { return a; },
+       [](int i) { return i < 5 ? BlendMode::Alpha : BlendMode::Additive; }},
+      {"untextured", 1, [](int, auto, auto) { return engine::TextureId(0); },
+       [](int) { return BlendMode::Alpha; }},
+  };
+  for (const auto& c : cases) {
+    device->beginFrame(kW, kH);
+    uint64_t before = device->submissionCount();
+    for (int i = 0; i < 10; ++i)
+      draw(c.texture(i, a.id, b.id), c.blend(i), quad(float(i * 20), 0, 16, 16));
+    device->endFrame();
+    EXPECT_EQ(device->submissionCount() - before, uint64_t(c.expectedSubmissions)) << c.name;
+  }
+}
+
+TEST_F(SdlRenderDeviceTest, RenderTargetRoundTripKeepsPictureAndFadesWithAlpha) {
+  auto target = device->createRenderTarget(kW, kH);
+  ASSERT_TRUE(target.ok());
+  device->beginFrame(kW, kH);
+  device->setRenderTarget(target.id);
+  draw(0, BlendMode::Alpha, quad(10, 10, 20, 20, {0, 255, 0, 255}));
+  device->setRenderTarget(0);
+  draw(0, BlendMode::Alpha, quad(0, 0, kW, kH, {255, 255, 255, 255}));
+  // The target was cleared to opaque black: at half alpha it darkens the white.
+  draw(target.id, BlendMode::Alpha, quad(0, 0, kW, kH, {255, 255, 255, 128}));
+  device->endFrame();
+  SDL_Surface* f = frame();
+  EXPECT_TRUE(near(pixelAt(f, 20, 20), {127, 255, 127, 255})) << show(pixelAt(f, 20, 20));
+  EXPECT_TRUE(near(pixelAt(f, 200, 200), {127, 127, 127, 255})) << show(pixelAt(f, 200, 200));
+}
+
+TEST_F(SdlRenderDeviceTest, SaveFrameWritesAPngOfTheFrameSize) {
+  std::string path = (sdltest::scratchDir() / "frame.png").string();
+  EXPECT_FALSE(device->saveFrame(path));  // no frame yet
+  EXPECT_EQ(log.lines.size(), 1u);
+  device->beginFrame(kW, kH);
+  draw(0, BlendMode::Alpha, quad(0, 0, 10, 10, {255, 0, 0, 255}));
+  device->endFrame();
+  ASSERT_TRUE(device->saveFrame(path));
+  SDL_Surface* saved = IMG_Load(path.c_str());
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->w, kW);
+  EXPECT_EQ(saved->h, kH);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_TRUE(near(pixelAt(argb, 5, 5), {255, 0, 0, 255}));
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(saved);
+}
+
+TEST_F(SdlRenderDeviceTest, MissingPictureGivesIdZeroAndOneLogLine) {
+  std::string path = "/nonexistent/picture.png";
+  EXPECT_FALSE(device->loadTexture(path).ok());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "missing picture: " + path);
+}
+
+TEST_F(SdlRenderDeviceTest, TextHasASizeAndWrapsAtTheLineWidth) {
+  engine::TextRequest request{kFont, 24, "one two three four five six", 0};
+  auto oneLine = device->renderText(request);
+  ASSERT_TRUE(oneLine.ok());
+  EXPECT_GT(oneLine.width, 0);
+  request.lineWidth = oneLine.width / 2;
+  auto wrapped = device->renderText(request);
+  ASSERT_TRUE(wrapped.ok());
+  EXPECT_LE(wrapped.width, request.lineWidth);
+  EXPECT_GE(wrapped.height, 2 * oneLine.height - 2);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SdlRenderDeviceTest, BadInputLogsOnceAndDrawsNothing) {
+  struct Case {
+    const char* name;
+    void (*act)(SdlRenderDeviceTest&);
+  } cases[] = {
+      {"missing font",
+       [](SdlRenderDeviceTest& t) {
+         EXPECT_FALSE(t.device->renderText({"/nonexistent.ttf", 20, "hi", 0}).ok());
+       }},
+      {"unknown texture",
+       [](SdlRenderDeviceTest& t) { t.draw(999, BlendMode::Alpha, quad(0, 0, 50, 50)); }},
+      {"index out of range",
+       [](SdlRenderDeviceTest& t) {
+         auto q = quad(0, 0, 50, 50);
+         q.i[5] = 7;
+         t.draw(0, BlendMode::Alpha, q);
+       }},
+      {"not a render target", [](SdlRenderDeviceTest& t) { t.device->setRenderTarget(4242); }},
+  };
+  for (const auto& c : cases) {
+    log.lines.clear();
+    device->beginFrame(kW, kH);
+    c.act(*this);
+    c.act(*this);  // twice: still one line
+    device->endFrame();
+    EXPECT_EQ(log.lines.size(), 1u) << c.name;
+    EXPECT_TRUE(near(pixelAt(frame(), 25, 25), {0, 0, 0, 255})) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "log_capture.h"
+#include "platform/analytics/analytics_clients.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Each line ends in the time of the call; compare the rest exactly.
+std::string withoutTime(const std::string& line) {
+  static const std::regex time(R"(,"time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ"\}$)");
+  EXPECT_TRUE(std::regex_search(line, time)) << line;
+  return std::regex_replace(line, time, "}");
+}
+
+class FileAnalytics : public testing::Test {
+ protected:
+  TempFolder folder;
+  std::string path = folder.file("analytics.jsonl");
+};
+
+TEST_F(FileAnalytics, WritesOneEscapedJsonObjectPerCallToTheSharedFile) {
+  auto ga = platform::makeFileGoogleAnalytics(path);
+  auto flurry = platform::makeFileFlurry(path);
+  ga->init(nullptr);
+  flurry->init();
+  ga->logEvent("MAIN MENU", "button tap", "say \"hi\"\nback\\slash", 0);
+  flurry->logEvent("App launched for the first time");
+  flurry->logEvent("MAIN MENU", {{"label", "INFO BUTTON tapped"}, {"action", "button tap"}});
+
+  auto lines = readLines(path);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(withoutTime(lines[0]), R"({"service":"ga.init","configuration":null})");
+  EXPECT_EQ(withoutTime(lines[1]), R"({"service":"flurry.init"})");
+  EXPECT_EQ(withoutTime(lines[2]),
+            R"({"service":"ga","category":"MAIN MENU","action":"button tap","label":"say \"hi\"\nback\\slash","value":0})");
+  EXPECT_EQ(withoutTime(lines[3]), R"({"service":"flurry","event":"App launched for the first time"})");
+  EXPECT_EQ(withoutTime(lines[4]),
+            R"({"service":"flurry","event":"MAIN MENU","params":{"action":"button tap","label":"INFO BUTTON tapped"}})");
+}
+
+TEST_F(FileAnalytics, OpensOnTheFirstEventAndAppends) {
+  { std::ofstream(path) << "earlier line\n"; }
+  auto ga = platform::makeFileGoogleAnalytics(folder.file("later.jsonl"));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("later.jsonl")));
+
+  auto appending = platform::makeFileGoogleAnalytics(path);
+  appending->logEvent("MORE APPS", "store button tap", "SOME APP", 0);
+  auto lines = readLines(path);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "earlier line");
+  EXPECT_NE(lines[1].find(R"("label":"SOME APP")"), std::string::npos);
+}
+
+TEST_F(FileAnalytics, AnUnwritablePlaceIsLoggedOnceAndEventsAreDropped) {
+  // A regular file where the folder should be: fails even for root.
+  { std::ofstream(path) << "not a folder\n"; }
+  LogCapture log;
+  auto ga = platform::makeFileGoogleAnalytics(path + "/analytics.jsonl");
+  for (int i = 0; i < 3; ++i) ga->logEvent("MAIN MENU", "button tap", "INFO BUTTON tapped", 0);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("analytics: cannot open"), std::string::npos) << log.lines[0];
+}
+
+TEST(RecordingAnalytics, BothServicesRecordInCallOrder) {
+  auto recording = std::make_shared<platform::AnalyticsRecording>();
+  auto ga = platform::makeRecordingGoogleAnalytics(recording);
+  auto flurry = platform::makeRecordingFlurry(recording);
+  flurry->init();
+  ga->init(nullptr);
+  ga->logEvent("MAIN MENU", "button tap", "PARENT LOCK CLOSE tapped", 0);
+  flurry->logEvent("MAIN MENU", {{"action", "button tap"}, {"label", "PARENT LOCK CLOSE tapped"}});
+
+  using Event = platform::RecordedAnalyticsEvent;
+  std::vector<Event> expected = {
+      {.service = "flurry.init"},
+      {.service = "ga.init"},
+      {.service = "ga", .name = "MAIN MENU", .action = "button tap", .label = "PARENT LOCK CLOSE tapped"},
+      {.service = "flurry",
+       .name = "MAIN MENU",
+       .params = {{"action", "button tap"}, {"label", "PARENT LOCK CLOSE tapped"}}},
+  };
+  EXPECT_EQ(recording->events, expected);
+}
+
+}  // namespace

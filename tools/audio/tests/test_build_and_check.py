@@ -1,0 +1,123 @@
+"""Builds a small sound set end to end (espeak-ng, sox, lame) and checks it."""
+import contextlib
+import io
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+import build_audio  # noqa: E402
+import check_audio  # noqa: E402
+import mp3  # noqa: E402
+import sound_set  # noqa: E402
+import tune_score  # noqa: E402
+
+TUNE = """tempo 120
+meter 4
+instrument lead soft_square release=0.5
+instrument drums kit
+section A
+lead: C5 E5 G5 {top}:1 | G5:2 C5:2 |
+drums: k h s h |
+play A A A A A
+"""  # 20 s: just long enough to pass as a tune, quick to render
+TABLE = "file\ttext\tvoice\tspeed\tpitch\tfx\tmax_s\n" \
+        "audio/right_1.mp3\tWell done!\ten-gb+f3\t140\t68\t\t2.0\n" \
+        "audio/2_color1_1.mp3\tRed!\ten-gb+f3\t135\t60\t\t1.5\n"
+
+
+def run(main, args):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+        code = main(args)
+    return code, out.getvalue()
+
+
+@unittest.skipUnless(all(shutil.which(t) for t in ("espeak-ng", "sox", "lame")), "needs espeak-ng, sox and lame")
+class BuildAndCheckTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        """One clean build, shared: each test starts from its own copy of it."""
+        cls.template = Path(tempfile.mkdtemp(prefix="audio-test-"))
+        sources = cls.template / "audio-src"
+        (sources / "music").mkdir(parents=True)
+        (sources / "voices.tsv").write_text(TABLE)
+        for k, name in enumerate(sound_set.TUNES):
+            (sources / "music" / f"{name}.tune").write_text(TUNE.format(top=("C6", "D6", "E6", "F6", "G6", "A6")[k]))
+        (cls.template / "art").mkdir()
+        cls.first_build = run(build_audio.main, ["--out", str(cls.template / "assets"), "--sources", str(sources)])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.template)
+
+    def setUp(self):
+        self.tmp = Path(tempfile.mkdtemp(prefix="audio-test-"))
+        shutil.copytree(self.template, self.tmp, dirs_exist_ok=True)
+        self.sources = self.tmp / "audio-src"
+        self.art = self.tmp / "art"
+        self.root = self.tmp / "assets"
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def build(self):
+        return run(build_audio.main, ["--out", str(self.root), "--sources", str(self.sources)])
+
+    def check(self):
+        return run(check_audio.main, ["--out", str(self.root), "--sources", str(self.sources), "--art", str(self.art)])
+
+    def test_build_is_incremental_and_its_output_passes_the_check(self):
+        code, log = self.first_build
+        total = len(sound_set.TUNES) + len(sound_set.effects.EFFECTS) + 2
+        self.assertEqual(code, 0, log)
+        self.assertIn(f"[audio] {total}/{total} audio/", log)
+        for name in ("right_1", "2_color1_1", "button", "bg_game7"):
+            self.assertGreater(mp3.frame_count((self.root / "audio" / f"{name}.mp3").read_bytes()), 2)
+        code, log = self.check()
+        self.assertEqual(code, 0, log)
+
+        code, log = self.build()
+        self.assertIn(f"{total} of {total} sounds up to date, building 0", log)
+
+        (self.sources / "voices.tsv").write_text(TABLE.replace("Well done!", "Great job!"))
+        code, log = self.build()
+        self.assertIn("[audio] 1/1 audio/right_1.mp3", log)
+
+    def test_every_tune_decodes_to_exactly_its_loop(self):
+        for name in sound_set.TUNES:
+            with self.subTest(name):
+                wav = self.tmp / f"{name}.wav"
+                mp3.decode(self.root / "audio" / f"{name}.mp3", wav)
+                samples, _ = check_audio.synth.read_wav(wav)
+                text = (self.sources / "music" / f"{name}.tune").read_text()
+                self.assertEqual(len(samples), tune_score.parse_score(text).loop_samples())
+
+    def test_the_check_reports_broken_missing_and_disagreeing_sounds(self):
+        (self.root / "audio" / "button.mp3").write_bytes(b"RIFF not an mp3 at all" * 10)
+        (self.root / "audio" / "6_up.mp3").unlink()
+        (self.art / "colour_question.md").write_text('| File | Says |\n|---|---|\n| audio/2_color1_1.mp3 | "Blue" |\n')
+        code, log = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("audio/button.mp3: not a valid MP3", log)
+        self.assertIn("audio/6_up.mp3: missing", log)
+        self.assertIn("audio/2_color1_1.mp3: says 'Red!', the art notes say 'Blue'", log)
+        self.assertIn("3 problems", log)
+
+    def test_a_broken_source_fails_the_build_with_its_line(self):
+        (self.sources / "music" / "bg_game3.tune").write_text(TUNE.format(top="C6").replace("G5:2 C5:2", "G5:2 C5"))
+        code, log = self.build()
+        self.assertEqual(code, 1)
+        self.assertIn("audio/bg_game3.mp3: bg_game3.tune:6: bar line after 7.0 beats", log)
+        self.assertIn("1 of 1 sounds failed", log)
+        self.assertTrue((self.root / "audio" / "bg_game3.mp3").is_file())  # the last good build stays
+
+        code, log = self.build()  # still broken: tried again, not skipped as up to date
+        self.assertIn("building 1", log)
+
+
+if __name__ == "__main__":
+    unittest.main()
