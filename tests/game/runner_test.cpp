@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "runner/script.h"
+#include "runner_support.h"
+
+namespace {
+std::string freshDataDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("tovelark_runner_" + std::to_string(getpid()) + "_" + name);
+  std::filesystem::remove_all(dir);
+  return dir.string();
+}
+
+// The trace lines without their time stamps.
+std::vector<std::string> channels(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    size_t blank = line.find(' ');
+    if (blank != std::string::npos) lines.push_back(line.substr(blank + 1));
+  }
+  return lines;
+}
+
+int indexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(prefix, 0) == 0) return int(i);
+  return -1;
+}
+}  // namespace
+
+TEST(Runner, FirstAndSecondLaunchOnAFreshDataFolder) {
+  std::string dir = freshDataDir("launch");
+  std::string args = "--headless --frame 2048x1536 --seconds 2 --trace --data-dir " + dir;
+  RunResult first = runTovelark(args);
+  ASSERT_EQ(first.status, 0) << first.out;
+  auto lines = channels(first.out);
+  std::vector<std::string> inOrder{"analytics.ga App launched for the first time|||0",
+                                   "analytics.flurry App launched for the first time",
+                                   "view.design 1080x640 exactfit", "search.paths 2x", "scene.run SplashScene",
+                                   "scene.replace MainMenuScene fade 0.5"};
+  int last = -1;
+  for (const auto& expected : inOrder) {
+    int at = indexOf(lines, expected);
+    EXPECT_GT(at, last) << expected << "\n" << first.out;
+    last = at;
+  }
+  EXPECT_NE(first.out.find("1.017 scene.replace MainMenuScene fade 0.5"), std::string::npos) << first.out;
+
+  RunResult second = runTovelark(args);
+  ASSERT_EQ(second.status, 0);
+  EXPECT_EQ(second.out.find("analytics."), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("store.set kidozCounter-Completed 0"), std::string::npos);
+  EXPECT_NE(second.out.find("store.set kidozCounter-Aborted 0"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
+  std::string dir = freshDataDir("errors");
+  struct Case {
+    std::string args, script;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--frame 12", "", 2, "bad --frame"},
+      {"--bogus", "", 2, "unknown option '--bogus'"},
+      {"--seed -3", "", 2, "bad --seed"},
+      {"--headless", "wait 0.1\n\njump 3\n", 3, "line 3: unknown command 'jump'"},
+      {"--headless", "# comment\nwait soon\n", 3, "line 2: expected: wait SECONDS"},
+      {"--headless", "wait 0.2\ntap @no/such/picture.png\n", 3, "line 2: no picture no/such/picture.png on screen"},
+      {"--headless", "? tap @no/such/picture.png\nwait 0.1\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    RunResult r = runTovelark(c.args + " --data-dir " + dir, c.script);
+    EXPECT_EQ(r.status, c.status) << c.args << " / " << c.script << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, DumpAndScreenshotShowTheRunningScreen) {
+  std::string dir = freshDataDir("dump");
+  std::string shot = dir + "/splash.png";
+  RunResult r = runTovelark("--headless --data-dir " + dir, "wait 0.5\ndump\nscreenshot " + shot + "\nquit\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Scene pos=0,0 box=0,0,1080,640"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    Sprite picture=mainMenu/bg_splash.png pos=540,320"), std::string::npos) << r.out;
+  // A 1280x720 PNG: the width and height in its header.
+  std::ifstream png(shot, std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), 24);
+  EXPECT_EQ((header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19]), 1280);
+  EXPECT_EQ((header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23]), 720);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptParser, PlacesAndOptionalLines) {
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(parseScript("tap 10,20\n? drag @a.png 3.5,4 0.5\nkey back\nkey 42\n", &commands, &error)) << error;
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[0].from.point, engine::Vec2(10, 20));
+  EXPECT_TRUE(commands[1].optional);
+  EXPECT_EQ(commands[1].from.picture, "a.png");
+  EXPECT_EQ(commands[1].to.point, engine::Vec2(3.5f, 4));
+  EXPECT_EQ(commands[2].keyCode, 6);
+  EXPECT_EQ(commands[3].keyCode, 42);
+}
