@@ -4,16 +4,11 @@
 
 #include "engine/app/director.h"
 #include "engine/app/page_turn_mesh.h"
+#include "engine/core/format.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
 namespace {
-std::string seconds(double s) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", s);
-  return buffer;
-}
-
 void drawColour(DrawContext& context, Color3B colour, float alpha) {
   static const float uv[4] = {0, 0, 1, 1};
   Size win = Director::getInstance().getWinSize();
@@ -38,7 +33,7 @@ bool TransitionFade::init(double duration, Scene* scene, Color3B through) {
   return initTransition(duration, scene);
 }
 std::string TransitionFade::describe() const {
-  std::string text = "fade " + seconds(duration_);
+  std::string text = "fade " + formatNumber(duration_);
   if (!(colour_ == Color3B{0, 0, 0})) {
     char c[32];
     std::snprintf(c, sizeof c, " %d,%d,%d", colour_.r, colour_.g, colour_.b);
@@ -61,7 +56,7 @@ bool TransitionPageTurn::init(double duration, Scene* scene, bool backwards) {
   return initTransition(duration, scene);
 }
 std::string TransitionPageTurn::describe() const {
-  return "pageturn " + seconds(duration_) + (backwards_ ? " backward" : " forward");
+  return "pageturn " + formatNumber(duration_) + (backwards_ ? " backward" : " forward");
 }
 void TransitionPageTurn::drawTransition(DrawContext& context, Scene* outScene, float t) {
   drawPageTurn(context, outScene, in_.get(), t, backwards_);

@@ -4,15 +4,11 @@
 #include <cstdio>
 
 #include "engine/app/director.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-std::string number(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", v);
-  return buffer;
-}
 AudioDevice* device() {
   Director* d = Director::getInstanceOrNull();
   return d ? &d->getBackend().audio() : nullptr;
@@ -64,7 +60,7 @@ void AudioEngine::stopBackgroundMusic() {
 }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
-  trace::emit("audio.music.volume", number(volume));
+  trace::emit("audio.music.volume", formatNumber(volume));
   musicVolume_ = volume;
   if (device()) device()->setMusicVolume(std::clamp(volume, 0.f, 1.f));
 }
@@ -81,7 +77,7 @@ void AudioEngine::stopAllEffects() {
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-  trace::emit("audio.effects.volume", number(volume));
+  trace::emit("audio.effects.volume", formatNumber(volume));
   effectsVolume_ = volume;
   if (device()) device()->setEffectsVolume(std::clamp(volume, 0.f, 1.f));
 }

@@ -11,16 +11,9 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
 }
 
 bool Button::init(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-  auto make = [this](const std::string& path) -> Sprite* {
-    if (path.empty()) return nullptr;
-    Sprite* s = Sprite::create(path);
-    s->setAnchorPoint({0, 0});
-    addChild(s);
-    return s;
-  };
-  normalImage_ = make(normal);
-  pressedImage_ = pressed.empty() || pressed == normal ? nullptr : make(pressed);
-  disabledImage_ = make(disabled);
+  normalImage_ = addPictureAtOrigin(this, normal);
+  pressedImage_ = pressed == normal ? nullptr : addPictureAtOrigin(this, pressed);
+  disabledImage_ = addPictureAtOrigin(this, disabled);
   setContentSize(normalImage_ ? normalImage_->getContentSize() : Size());
   updateLook();
 

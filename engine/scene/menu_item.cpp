@@ -22,17 +22,10 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 bool MenuItemImage::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
                          Callback callback) {
   callback_ = std::move(callback);
-  auto make = [this](const std::string& path) -> Sprite* {
-    if (path.empty()) return nullptr;
-    Sprite* s = Sprite::create(path);
-    s->setAnchorPoint({0, 0});
-    addChild(s);
-    return s;
-  };
-  normal_ = make(normal);
-  pressed_ = pressed == normal ? nullptr : make(pressed);
-  disabled_ = make(disabled);
-  setContentSize(normal_->getContentSize());
+  normal_ = addPictureAtOrigin(this, normal);
+  pressed_ = pressed == normal ? nullptr : addPictureAtOrigin(this, pressed);
+  disabled_ = addPictureAtOrigin(this, disabled);
+  setContentSize(normal_ ? normal_->getContentSize() : Size());
   updateLook();
   return true;
 }
@@ -53,7 +46,7 @@ void MenuItemImage::unselected() {
 void MenuItemImage::updateLook() {
   bool showDisabled = !enabled_ && disabled_;
   bool showPressed = enabled_ && selected_ && pressed_;
-  normal_->setVisible(!showDisabled && !showPressed);
+  if (normal_) normal_->setVisible(!showDisabled && !showPressed);
   if (pressed_) pressed_->setVisible(showPressed);
   if (disabled_) disabled_->setVisible(showDisabled);
 }

@@ -81,6 +81,14 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
   setSpriteFrame(frame);
 }
 
+Sprite* addPictureAtOrigin(Node* parent, const std::string& picturePath) {
+  if (picturePath.empty()) return nullptr;
+  Sprite* s = Sprite::create(picturePath);
+  s->setAnchorPoint({0, 0});
+  parent->addChild(s);
+  return s;
+}
+
 void Sprite::draw(DrawContext& context, const Affine& transform, uint8_t opacity) {
   if (!texture_ || rect_.size.width <= 0) return;
   float w = float(texture_->width()), h = float(texture_->height());

@@ -42,4 +42,8 @@ class Sprite : public Node {
   bool additive_ = false;
 };
 
+// A picture added to `parent` with its lower-left corner at the parent's
+// origin (the looks of buttons and menu items); null for an empty path.
+Sprite* addPictureAtOrigin(Node* parent, const std::string& picturePath);
+
 }  // namespace engine
