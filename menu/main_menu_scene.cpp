@@ -1,8 +1,164 @@
 #include "menu/main_menu_scene.h"
 
+#include "activities/game01_scene.h"
+#include "app/analytics_events.h"
+#include "app/jni_helpers.h"
 #include "app/screen.h"
+#include "engine/action/animate.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/app/transition.h"
+#include "engine/assets/sprite_frame_cache.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/backend/backend.h"
+#include "engine/core/log.h"
+#include "engine/input/event_listener.h"
+#include "menu/menu_events.h"
+#include "menu/showcase_draw.h"
+
+using engine::AudioEngine;
+using engine::Button;
+using engine::Director;
+using engine::Node;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+constexpr const char* kMenuMusic = "audio/bg_common.mp3";
+constexpr const char* kClick = "audio/button.mp3";
+}  // namespace
 
 engine::Scene* MainMenuScene::createScene() { return createScreenScene<MainMenuScene>(); }
 MainMenuScene* MainMenuScene::create() { return createScreen<MainMenuScene>(); }
 
-bool MainMenuScene::init() { return Layer::init(); }
+bool MainMenuScene::init() {
+  if (!Layer::init()) return false;
+  JniHelpers::hideKidozFeed();
+  Size visible = Director::getInstance().getVisibleSize();
+  float vw = visible.width, vh = visible.height;
+
+  buildMusic();
+  auto& frames = Director::getInstance().getSpriteFrameCache();
+  frames.removeSpriteFrames();
+  frames.addSpriteFramesWithFile("game_7/7_ch3.plist", "game_7/7_ch3.png");
+
+  background = engine::Sprite::create("mainMenu/bg_mainMenu.png");
+  background->setPosition(vw / 2, vh / 2);
+  addChild(background, 0);
+
+  buildCharacter(vw, vh);
+  buildPlayButtons(vw, vh);
+  buildShowcase();
+  buildInfoButton(vh);
+  fn_buildLockScreen(vw, vh);
+  buildKeyListener();
+  return true;
+}
+
+// Every visit starts the menu tune from its beginning.
+void MainMenuScene::buildMusic() {
+  AudioEngine& audio = AudioEngine::getInstance();
+  audio.setBackgroundMusicVolume(1.0f);
+  audio.stopBackgroundMusic();
+  audio.preloadBackgroundMusic(kMenuMusic);
+  audio.playBackgroundMusic(kMenuMusic, true);
+}
+
+void MainMenuScene::buildCharacter(float vw, float vh) {
+  Size bg = background->getBoundingBox().size;
+  character = engine::Sprite::createWithSpriteFrameName("7_ch3_1.png");
+  character->setPosition(vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height);
+  addChild(character, 0);
+  auto* animation = engine::Animation::createFromPattern("7_ch3_%d.png", 1, 9, 0.08f);
+  character->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
+
+void MainMenuScene::buildPlayButtons(float vw, float vh) {
+  Size bg = background->getBoundingBox().size;
+  auto play = [this](Node* sender) { bn_play_tapped(sender); };
+
+  auto* first = engine::MenuItemImage::create("mainMenu/bn_play_1.png", "mainMenu/bn_play_2.png", play);
+  first->setPosition(vw / 2, vh / 2 - 0.094f * bg.height);
+  auto* firstMenu = engine::Menu::create();
+  firstMenu->setPosition(0, 0);
+  firstMenu->addChild(first);
+  addChild(firstMenu, 0);
+
+  auto* second = engine::MenuItemImage::create("mainMenu/bn_play.png", "mainMenu/bn_play.png", play);
+  second->setPosition(vw / 2, vh / 2 - 0.17f * bg.height);
+  auto* secondMenu = engine::Menu::create();
+  secondMenu->setPosition(0, 0);
+  secondMenu->addChild(second);
+  addChild(secondMenu, 10);
+  second->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(0.5, 1.1f), engine::ScaleTo::create(0.5, 1.0f)})));
+}
+
+void MainMenuScene::buildShowcase() {
+  showcaseNumber = drawShowcaseNumber();
+  showcasePicture = engine::Sprite::create(showcasePicturePath(showcaseNumber));
+  Size box = showcasePicture->getBoundingBox().size;
+  showcasePicture->setPosition(box.width / 2, box.height / 2);  // lower-left corner at the origin
+  addChild(showcasePicture, 9);
+
+  // Drawn below the picture, but it takes the touches over its own area.
+  showcaseButton = Button::create("mainMenu/holder.png", "mainMenu/holder.png");
+  showcaseButton->setPosition(showcasePicture->getPosition());
+  showcaseButton->addTouchEventListener(
+      [this](Node* sender, Button::TouchEvent event) { bn_showcase_touched(sender, event); });
+  addChild(showcaseButton, 4);
+}
+
+void MainMenuScene::buildInfoButton(float vh) {
+  infoButton = Button::create("mainMenu/bn_info.png", "mainMenu/bn_info.png");
+  Size content = infoButton->getContentSize();
+  infoButton->setPosition(content.width / 2, vh - content.height / 2);  // the top-left corner
+  infoButton->addTouchEventListener(
+      [this](Node* sender, Button::TouchEvent event) { bn_info_touched(sender, event); });
+  addChild(infoButton, 5);
+}
+
+void MainMenuScene::buildKeyListener() {
+  auto* listener = engine::KeyListener::create();
+  listener->onKeyReleased = [this](int keyCode) { onKeyReleased(keyCode); };
+  Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, this);
+}
+
+void MainMenuScene::bn_play_tapped(Node*) {
+  AudioEngine::getInstance().playEffect(kClick);
+  // The activity takes the music over; the director refuses a second change
+  // while this one runs, so a second press during the page turn does nothing.
+  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, Game01Scene::createScene(), false));
+}
+
+// The parents' entry points act the moment the finger goes down.
+void MainMenuScene::bn_showcase_touched(Node*, Button::TouchEvent event) {
+  if (event != Button::TouchEvent::Began) return;
+  analytics::logBoth(menu_events::kCategory, menu_events::kButtonTap, menu_events::kShowcaseTapped);
+  AudioEngine::getInstance().playEffect(kClick);
+  gatePurpose = 1;
+  fn_showLockScreen();
+}
+
+void MainMenuScene::bn_info_touched(Node*, Button::TouchEvent event) {
+  if (event != Button::TouchEvent::Began) return;
+  analytics::logBoth(menu_events::kCategory, menu_events::kButtonTap, menu_events::kInfoTapped);
+  AudioEngine::getInstance().playEffect(kClick);
+  gatePurpose = 2;
+  bn_more_tapped();
+}
+
+void MainMenuScene::bn_more_tapped() {
+  AudioEngine::getInstance().playEffect(kClick);
+  fn_showLockScreen();
+}
+
+void MainMenuScene::onKeyReleased(int keyCode) {
+  engine::log("Key with keycode %d pressed", keyCode);
+  if (keyCode != engine::kKeyBack) return;
+  // This layer's own listeners only: nothing of the menu answers any more.
+  Director::getInstance().getEventDispatcher().pauseEventListenersForTarget(this, false);
+  AudioEngine::getInstance().playEffect(kClick);
+  Director::getInstance().end();
+}

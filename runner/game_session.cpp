@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "platform/random/random_source.h"
 #include "platform/services.h"
+#include "runner/desktop_ads.h"
 
 #ifndef TOVELARK_ASSET_DIR
 #define TOVELARK_ASSET_DIR "assets"
@@ -28,7 +29,8 @@ GameSession::GameSession(const GameSessionOptions& o) {
     services.flurry = platform::makeFileFlurry(log);
     services.urlOpener = platform::makeDesktopUrlOpener();
   }
-  services.host = platform::makeDesktopHostBridge();
+  // The host's ads show as placeholders over the game (headless too, for screenshots).
+  services.host = DesktopAds::install(std::make_shared<DesktopAds>());
   platform::installServices(std::move(services));
   engine::Application::setUrlHandler(
       [](const std::string& url) { return platform::services().urlOpener->open(url); });

@@ -54,6 +54,10 @@ class RenderDevice {
   // submission by the device.
   virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
                              int vertexCount, const int* indices, int indexCount) = 0;
+  // Limits drawing to a rectangle in frame pixels (x, y of its top-left
+  // corner, y down), or lifts the limit (null). Devices that cannot clip
+  // ignore it.
+  virtual void setClipRect(const Rect* pixelsOrNull) {}
   // Shows the frame (window) or keeps it for `saveFrame` (offscreen).
   virtual void endFrame() = 0;
   // Writes the last finished frame as a PNG of the frame size.

@@ -56,6 +56,13 @@ void EventDispatcher::removeAll() {
 
 void EventDispatcher::cancelAllTouches() { touches_.clear(); }
 
+bool EventDispatcher::holdsTouch(const TouchListener* listener) const {
+  for (const auto& [id, claimed] : touches_)
+    for (const auto& l : claimed.listeners)
+      if (l.get() == listener) return true;
+  return false;
+}
+
 // Listeners of nodes in the tree under `root`, topmost (last drawn) first.
 std::vector<EventListener*> EventDispatcher::orderedFor(Node* root) const {
   std::unordered_map<const Node*, size_t> drawIndex;
@@ -95,6 +102,8 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, int touchId, V
     for (auto& l : order) {
       auto* touchListener = dynamic_cast<TouchListener*>(l.get());
       if (!touchListener || !touchListener->registered_ || !touchListener->onTouchBegan) continue;
+      // One touch at a time per listener: a second finger passes it by.
+      if (holdsTouch(touchListener)) continue;
       if (touchListener->onTouchBegan(claimed.touch.get())) {
         claimed.listeners.emplace_back(touchListener);
         if (touchListener->isSwallowTouches()) break;

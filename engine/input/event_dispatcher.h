@@ -34,6 +34,7 @@ class EventDispatcher {
  private:
   std::vector<EventListener*> orderedFor(Node* root) const;
   void forEachTarget(Node* target, bool recursive, void (*fn)(EventListener*));
+  bool holdsTouch(const TouchListener* listener) const;
 
   std::vector<RefPtr<EventListener>> listeners_;
   struct Claimed {

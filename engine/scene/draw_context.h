@@ -19,6 +19,10 @@ class DrawContext {
   // (u0, v0, u1, v1; v down) of `texture`.
   void drawQuad(TextureId texture, const Affine& transform, const Rect& local, const float uv[4],
                 Color3B color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+  // Limits drawing to `local` (node space under `transform`), within any
+  // limit already set, until the matching popClip. Clips nest.
+  void pushClip(const Affine& transform, const Rect& local);
+  void popClip();
   RenderDevice& device() { return device_; }
   Vec2 toFramePixels(Vec2 design) const;
   int quads() const { return quads_; }
@@ -28,6 +32,7 @@ class DrawContext {
   Affine toFrame_;
   float frameHeight_;
   int quads_ = 0;
+  std::vector<Rect> clips_;  // frame pixels, y down; the innermost last
 };
 
 }  // namespace engine

@@ -72,6 +72,10 @@ TextureId OnDemandRenderDevice::realId(TextureId id) {
   return s.real;
 }
 
+void OnDemandRenderDevice::setClipRect(const Rect* pixelsOrNull) {
+  if (capturing_) real().setClipRect(pixelsOrNull);
+}
+
 void OnDemandRenderDevice::beginFrame(int w, int h) {
   if (!capturing_) return;
   real().setDrawing(true);

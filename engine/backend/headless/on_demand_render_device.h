@@ -29,6 +29,7 @@ class OnDemandRenderDevice : public RenderDevice {
   void setRenderTarget(TextureId target) override;
   void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
+  void setClipRect(const Rect* pixelsOrNull) override;
   void endFrame() override;
   bool saveFrame(const std::string& path) override;
   // While on, frames are drawn for real.

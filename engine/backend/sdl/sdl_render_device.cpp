@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/backend/sdl/sdl_libraries.h"
@@ -214,6 +216,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   ++frameNumber_;
   currentTarget_ = 0;
   selectTarget(frame_);
+  SDL_RenderSetClipRect(renderer_, nullptr);  // a frame starts unclipped
   clearToBlack();
 }
 
@@ -273,6 +276,20 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
   } else {  // no indices: the vertices are a list of triangles
     for (int i = 0; i < vertexCount - vertexCount % 3; ++i) batchIndices_.push_back(base + i);
   }
+}
+
+void SdlRenderDevice::setClipRect(const Rect* pixels) {
+  if (!renderer_) return;
+  flushBatch();  // what was queued before belongs to the old clip
+  if (!pixels) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels that the rectangle touches.
+  int x0 = int(std::floor(pixels->minX())), y0 = int(std::floor(pixels->minY()));
+  int x1 = int(std::ceil(pixels->maxX())), y1 = int(std::ceil(pixels->maxY()));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderDevice::flushBatch() {

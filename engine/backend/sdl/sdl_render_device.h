@@ -50,6 +50,7 @@ class SdlRenderDevice : public RenderDevice {
   void setRenderTarget(TextureId target) override;
   void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
+  void setClipRect(const Rect* pixelsOrNull) override;
   void endFrame() override;
   bool saveFrame(const std::string& path) override;
 

@@ -1,0 +1,118 @@
+#pragma once
+// The frame every activity screen shares: the control bar (prev, next, home,
+// question, two music buttons), the ring of activities, the spoken question
+// and the background music, the ad-pacing check at every start, the star
+// celebration and the two endings. An activity adds its playing field through
+// the hooks below; where activities differ inside the frame, the row of
+// activity_values.h says how.
+#include <string>
+#include <vector>
+
+#include "activities/activity_values.h"
+#include "engine/core/ref.h"
+#include "engine/input/event_listener.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
+
+namespace engine {
+class Action;
+class Touch;
+}  // namespace engine
+
+class ActivityScene : public engine::Layer {
+ public:
+  explicit ActivityScene(int number) : values_(activityValues(number)) {}
+  bool init() override;
+  const ActivityValues& values() const { return values_; }
+
+  // The control bar's handlers.
+  void bn_prev_tapped();
+  void bn_next_tapped();
+  void bn_home_tapped();
+  virtual void bn_repeat_tapped();
+  void bn_sound1_tapped();
+  void bn_sound2_tapped();
+  void onKeyReleased(int keyCode);
+
+  // Question and music.
+  virtual void fn_playQn();
+  virtual void fn_playBG();
+  virtual void fn_resetBG();
+  void fn_resetBGonly();
+
+  // The celebration and what follows it.
+  void fn_stars();
+  virtual void fn_hide();
+  virtual void fn_nextGame();
+
+  // 1 from the moment the activity is completed on this visit.
+  int activityDone = 0;
+
+  engine::MenuItemImage* prevButton() const { return prev_; }
+  engine::MenuItemImage* nextButton() const { return next_; }
+  engine::MenuItemImage* homeButton() const { return home_; }
+  engine::MenuItemImage* questionButton() const { return question_; }
+  engine::MenuItemImage* soundOneButton() const { return sound1_; }
+  engine::MenuItemImage* soundTwoButton() const { return sound2_; }
+  engine::ParticleSystem* celebration() const { return celebration_.get(); }
+  engine::TouchListener* touchListener() const { return touchListener_.get(); }
+  // True once this screen has asked to be replaced.
+  bool isLeaving() const { return leaving_; }
+
+ protected:
+  // Hooks for what an activity adds. The build calls them in this order.
+  virtual void buildBackgroundPieces() {}  // right after the background (step 7)
+  virtual void buildField() {}             // after the control bar (step 9)
+  // Steps run right after fn_playBG in the intro sequence.
+  virtual std::vector<engine::Action*> introStepsAfterTune() { return {}; }
+  virtual bool onTouchBegan(engine::Touch*) { return false; }
+  virtual void onTouchMoved(engine::Touch*) {}
+  virtual void onTouchEnded(engine::Touch*) {}
+  virtual void onTouchCancelled(engine::Touch*) {}
+  // The question replayed by the question button.
+  virtual std::string replayedQuestion() { return values_.question; }
+  // What follows the replay time (fn_resetBG unless the activity says otherwise).
+  virtual void afterReplay() { fn_resetBG(); }
+  // The celebration without particles: what the activity does after the praise.
+  virtual void afterPraise() {}
+  // The activity's own steps after the prev and next buttons have come back.
+  virtual void afterPrevNextReturned() {}
+
+  // Frame pieces an activity uses.
+  void registerTouchListener();  // a new one-touch, swallowing listener bound to the hooks
+  void removeTouchListener();
+  void setQuestionAndSoundEnabled(bool enabled);
+  void setQuestionAndSoundOpacity(uint8_t opacity);
+  void startTune();  // the tune of the current music choice, looping
+  void runAfter(float seconds, void (ActivityScene::*step)());  // on the layer
+  void removeCelebration();
+
+  float vw = 0, vh = 0;
+  engine::Sprite* background_ = nullptr;
+  engine::Menu* controlBar_ = nullptr;
+  engine::MenuItemImage* prev_ = nullptr;
+  engine::MenuItemImage* next_ = nullptr;
+  engine::MenuItemImage* home_ = nullptr;
+  engine::MenuItemImage* question_ = nullptr;
+  engine::MenuItemImage* sound1_ = nullptr;
+  engine::MenuItemImage* sound2_ = nullptr;
+
+ private:
+  void checkAdPacing();
+  void buildControlBar();
+  void runIntro();
+  void leaveForActivity(int number, bool backwards);
+  void advanceToNextActivity();
+  void returnPrevAndNext();
+  // Asks for the scene change once; false when this screen (or another) already did.
+  bool claimLeave();
+
+  const ActivityValues& values_;
+  // These can leave the tree before the screen ends, so they are held.
+  engine::RefPtr<engine::ParticleSystem> celebration_;
+  engine::RefPtr<engine::TouchListener> touchListener_;
+  bool leaving_ = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Asset paths with a number in them: "audio/right_%d.mp3" with 2.
+#include <cstdio>
+#include <string>
+
+inline std::string numberedPath(const char* pattern, int number) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, pattern, number);
+  return buffer;
+}

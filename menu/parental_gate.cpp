@@ -1,0 +1,97 @@
+// The parental gate: three different digits spelled as words must be tapped
+// in that order on the pad. A right answer opens the parents' screen the gate
+// was opened for; a wrong one shakes the overlay and closes it.
+#include <cstdio>
+
+#include "app/analytics_events.h"
+#include "app/random_draw.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/app/transition.h"
+#include "engine/core/log.h"
+#include "menu/digit_words.h"
+#include "menu/main_menu_scene.h"
+#include "menu/menu_events.h"
+#include "parents/focus_areas_scene.h"
+#include "parents/more_apps_scene.h"
+
+using engine::Director;
+
+namespace {
+constexpr engine::Color3B kParentsFade{32, 199, 100};
+constexpr int kShakeTag = 7301;
+}  // namespace
+
+void MainMenuScene::fn_showLockScreen() {
+  lockScreen->setVisible(true);
+  enteredCount = 0;
+  std::vector<int> digits = randomDistinct(3, 9);  // each redrawn until it differs from the earlier ones
+  for (int i = 0; i < 3; ++i) {
+    askedDigits[i] = digits[i];
+    askedWords[i] = digitWord(digits[i]);
+    slotLabels[i]->setString("");
+  }
+  promptLabel->setString(gatePrompt(askedWords));
+}
+
+void MainMenuScene::fn_hideLockScreen() { lockScreen->setVisible(false); }
+
+void MainMenuScene::bn_x_tapped(engine::Node* sender) {
+  ++enteredCount;
+  if (enteredCount > 3) return;  // taps beyond the third only count
+  int digit = sender ? sender->getTag() : 0;
+  enteredDigits[enteredCount - 1] = digit;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", digit);
+  slotLabels[enteredCount - 1]->setString(text);
+  if (enteredCount == 3)
+    // On the layer, not the overlay: closing the gate meanwhile does not cancel the check.
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.2), engine::CallFunc::create([this] { fn_checkInput(); })}));
+}
+
+void MainMenuScene::fn_checkInput() {
+  if (enteredDigits != askedDigits) {
+    analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kWrongInput);
+    fn_shakeLockScreen();
+    return;
+  }
+  engine::Scene* next = nullptr;
+  if (gatePurpose == 1) {
+    analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForMore);
+    next = MoreAppsScene::createScene();
+  } else if (gatePurpose == 2) {
+    analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForInfo);
+    next = FocusAreasScene::createScene();
+  } else {
+    engine::log("parental gate passed with no screen to open (purpose %d)", gatePurpose);
+    return;
+  }
+  Director::getInstance().replaceScene(engine::TransitionFade::create(1, next, kParentsFade));
+}
+
+// Four moves of 0.05 s that end where they started, then the gate closes.
+void MainMenuScene::fn_shakeLockScreen() {
+  float d = 0.05f * lockPanel->getBoundingBox().size.width;
+  // Two checks can overlap (gate closed and reopened during the wait): the
+  // later shake restarts from the overlay's place, so it never drifts.
+  lockScreen->stopActionByTag(kShakeTag);
+  lockScreen->setPosition(0, 0);
+  auto* shake = engine::Sequence::create({engine::MoveBy::create(0.05, {d, 0}), engine::MoveBy::create(0.05, {-d, 0}),
+                                          engine::MoveBy::create(0.05, {-d, 0}), engine::MoveBy::create(0.05, {d, 0}),
+                                          engine::CallFunc::create([this] { fn_hideLockScreen(); })});
+  shake->setTag(kShakeTag);
+  lockScreen->runAction(shake);
+}
+
+void MainMenuScene::bn_close_tapped() {
+  analytics::logBoth(menu_events::kCategory, menu_events::kButtonTap, menu_events::kLockClosed);
+  fn_hideLockScreen();
+}
+
+void MainMenuScene::bn_base_tapped() {
+  // Nothing: the panel is there so that taps on it neither close the gate nor
+  // reach what lies beneath.
+}

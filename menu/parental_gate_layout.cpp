@@ -1,0 +1,89 @@
+// The parental gate's overlay, built hidden together with the main menu: a
+// dark backdrop that closes it, the panel, the close button, the number pad
+// 1..9 (each key tagged with its digit), three answer slots that never react,
+// and the prompt and slot labels.
+#include "engine/scene/label.h"
+#include "engine/scene/menu.h"
+#include "engine/scene/menu_item.h"
+#include "menu/main_menu_scene.h"
+
+using engine::MenuItemImage;
+using engine::Node;
+using engine::Size;
+
+namespace {
+constexpr const char* kFont = "fonts/MYRIADPRO-BOLD.ttf";
+constexpr engine::Color3B kTextColour{102, 102, 102};
+
+std::string keyPicture(int digit, int look) {
+  return "0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_" + std::to_string(look) + ".png";
+}
+
+engine::Label* grayLabel(const std::string& text, float size) {
+  engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+  label->setTextColor(kTextColour);
+  return label;
+}
+}  // namespace
+
+void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
+  lockScreen = engine::Menu::create();
+  lockScreen->setPosition(0, 0);
+  addChild(lockScreen, 10);
+  lockScreen->setVisible(false);
+
+  lockBackdrop = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
+                                       [this](Node*) { bn_close_tapped(); });
+  lockBackdrop->setPosition(vw / 2, vh / 2);
+  lockBackdrop->setScale(2.0f);
+  lockScreen->addChild(lockBackdrop);
+
+  lockPanel = MenuItemImage::create("0_childLock/base/base_blue.png", "0_childLock/base/base_blue.png",
+                                    [this](Node*) { bn_base_tapped(); });
+  lockPanel->setPosition(vw / 2, vh / 2);
+  lockScreen->addChild(lockPanel);
+  Size panel = lockPanel->getContentSize();
+
+  lockClose = MenuItemImage::create("0_childLock/bn_close/bn_close_0.png", "0_childLock/bn_close/bn_close_1.png",
+                                    [this](Node*) { bn_close_tapped(); });
+  Size close = lockClose->getContentSize();
+  lockClose->setPosition(vw / 2 + panel.width / 2 - 0.12f * close.width,
+                         vh / 2 + panel.height / 2 - close.height / 7.5f);
+  lockScreen->addChild(lockClose);
+
+  Size key;
+  for (int digit = 1; digit <= 9; ++digit) {
+    auto* item = MenuItemImage::create(keyPicture(digit, 0), keyPicture(digit, 1),
+                                       [this](Node* sender) { bn_x_tapped(sender); });
+    if (digit == 1) key = item->getContentSize();
+    item->setTag(digit);
+    lockKeys[digit - 1] = item;
+  }
+  const float column[3] = {vw / 2 - 1.3f * key.width, vw / 2, vw / 2 + 1.3f * key.width};
+  const float topRow = vh / 2 - 0.2f * key.height;
+  const float middleRow = vh / 2 - 1.5f * key.height;
+  const float row[3] = {topRow, middleRow, middleRow - 1.3f * key.height};
+  for (int i = 0; i < 9; ++i) {
+    lockKeys[i]->setPosition(column[i % 3], row[i / 3]);
+    lockScreen->addChild(lockKeys[i]);
+  }
+
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = MenuItemImage::create("0_childLock/bn_blue/bn_blue_0.png", "0_childLock/bn_blue/bn_blue_0.png");
+    slot->setPosition(column[i], vh / 2 + 0.9f * key.height);
+    slot->setEnabled(false);
+    lockScreen->addChild(slot);
+    answerSlots[i] = slot;
+
+    Size inside = slot->getContentSize();
+    engine::Label* label = grayLabel("0", vw / 1920 * 80);
+    label->setLineWidth(inside.width);
+    label->setPosition(inside.width / 2, inside.height / 2);
+    slot->addChild(label);
+    slotLabels[i] = label;
+  }
+
+  promptLabel = grayLabel("ONE, TWO, THREE", vw / 1920 * 55);
+  promptLabel->setPosition(panel.width / 2, 0.74f * panel.height);
+  lockPanel->addChild(promptLabel);
+}

@@ -1,0 +1,94 @@
+#include "parents/focus_areas_scene.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/screen.h"
+#include "engine/app/director.h"
+#include "parents/catalogue.h"
+#include "parents/more_apps_scene.h"
+#include "parents/parents_actions.h"
+
+using engine::Director;
+using engine::Size;
+
+namespace {
+
+// The ring around the picture's centre, as fractions of the picture's box:
+// areas 3 and 6 on the centre line, 1/2 above and 5/4 below, mirrored left
+// and right.
+struct RingSpot {
+  float x, y;
+};
+constexpr RingSpot kRing[FocusAreasScene::kAreas] = {
+    {-0.18f, 0.322f}, {0.18f, 0.322f}, {0.306f, 0}, {0.18f, -0.322f}, {-0.18f, -0.322f}, {-0.306f, 0},
+};
+
+std::string areaPicture(const char* pattern, int area) {
+  char path[80];
+  std::snprintf(path, sizeof path, pattern, area);
+  return path;
+}
+std::string buttonPicture(int area) { return areaPicture("0_moreSection/buttons/bn_focusArea_%d_0.png", area); }
+std::string pressedPicture(int area) { return areaPicture("0_moreSection/buttons/bn_focusArea_%d_1.png", area); }
+std::string backgroundPicture(int area) { return areaPicture("0_moreSection/bgs/bg_focusArea_%d.png", area); }
+
+}  // namespace
+
+engine::Scene* FocusAreasScene::createScene() { return createScreenScene<FocusAreasScene>(); }
+FocusAreasScene* FocusAreasScene::create() { return createScreen<FocusAreasScene>(); }
+
+bool FocusAreasScene::init() {
+  if (!Layer::init()) return false;
+  Size visible = Director::getInstance().getVisibleSize();
+  const float W = visible.width, H = visible.height;
+
+  background_ = engine::Sprite::create(backgroundPicture(1));
+  background_->setPosition(W / 2, H / 2);
+  addChild(background_, 1);
+
+  corner_ = parents::addCornerMenu(
+      this, "0_moreSection/buttons/bn_more.png", [this](engine::Node*) { bn_privacy_tapped(); },
+      [this](engine::Node*) { bn_more_tapped(); }, [this](engine::Node*) { bn_close_tapped(); });
+
+  areaMenu_ = engine::Menu::create();
+  areaMenu_->setPosition(0, 0);
+  addChild(areaMenu_, 10);
+  const Size picture = background_->getBoundingBox().size;
+  for (int area = 1; area <= kAreas; ++area) {
+    auto* button = engine::MenuItemImage::create(buttonPicture(area), pressedPicture(area),
+                                                 [this, area](engine::Node*) { bn_focusArea_tapped(area); });
+    const RingSpot& spot = kRing[area - 1];
+    button->setPosition(W / 2 + spot.x * picture.width, H / 2 + spot.y * picture.height);
+    areaMenu_->addChild(button);
+    // The highlight is the button's child, so it follows the button.
+    auto* highlight = engine::Sprite::create(pressedPicture(area));
+    Size content = button->getContentSize();
+    highlight->setPosition(content.width / 2, content.height / 2);
+    button->addChild(highlight);
+    areaButtons_[area - 1] = button;
+    highlights_[area - 1] = highlight;
+  }
+  for (int area = 2; area <= kAreas; ++area) highlights_[area - 1]->setVisible(false);
+
+  parents::listenForKeyPresses(this, [this] { bn_close_tapped(); });
+  return true;
+}
+
+void FocusAreasScene::bn_focusArea_tapped(int area) {
+  if (area < 1 || area > kAreas) return;
+  parents::playButtonSound();
+  background_->setTexture(backgroundPicture(area));
+  for (int i = 1; i <= kAreas; ++i) highlights_[i - 1]->setVisible(i == area);
+}
+
+void FocusAreasScene::bn_privacy_tapped() {
+  parents::openPrivacyPage(parents::loadCatalogue().privacyAddress);
+}
+
+void FocusAreasScene::bn_more_tapped() {
+  parents::playButtonSound();
+  parents::fadeTo(MoreAppsScene::createScene(), parents::kToCatalogue);
+}
+
+void FocusAreasScene::bn_close_tapped() { parents::closeToMainMenu(corner_); }

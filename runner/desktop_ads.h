@@ -1,0 +1,77 @@
+#pragma once
+// The desktop's stand-ins for the host activity's children's ads: a labelled
+// strip along the bottom edge while the feed is shown, and a full-screen
+// "Ad break" panel that closes by itself after a few seconds or at a tap.
+// Nothing in the game waits for either: it keeps running underneath.
+//
+// Time is the backend's clock: real time in a window, game time headless,
+// so headless screenshots show the placeholders at repeatable moments.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/backend/backend.h"
+#include "engine/core/math.h"
+#include "platform/host/host_bridge.h"
+
+namespace engine {
+class DrawContext;
+}
+
+class DesktopAds {
+ public:
+  static constexpr double kInterstitialSeconds = 5;
+  static constexpr const char* kFont = "fonts/MYRIADPRO-BOLD.ttf";
+  // The fills the tests look for in a screenshot.
+  static constexpr engine::Color3B kFeedFill{255, 250, 235};
+  static constexpr engine::Color3B kCardFill{255, 255, 255};
+
+  using Clock = std::function<double()>;
+  // Without a clock: the running engine's backend clock.
+  explicit DesktopAds(Clock clock = {});
+  ~DesktopAds();
+  DesktopAds(const DesktopAds&) = delete;
+  DesktopAds& operator=(const DesktopAds&) = delete;
+
+  // Makes `ads` the listener of a new desktop host bridge and the
+  // application's overlay; the overlay keeps it alive until it is replaced.
+  static std::unique_ptr<platform::HostBridge> install(std::shared_ptr<DesktopAds> ads);
+
+  // A host call: showKidozFeed, hideKidozFeed or showKidozInterstitial.
+  void hostCall(const std::string& methodName);
+  // The overlay: drawn over every screen, offered touches first.
+  void draw(engine::DrawContext& context);
+  bool takesTouch(engine::TouchPhase phase, engine::Vec2 designPoint);
+
+  bool feedShown() const { return feed_; }
+  bool interstitialShown() const;
+
+  // Where they are drawn, in design units, for a visible area of this size.
+  static engine::Rect feedStrip(engine::Size visible);
+  static engine::Rect interstitialCard(engine::Size visible);
+
+ private:
+  static void onHostCall(const std::string& methodName, void* self);
+  double now() const;
+  void drawFeed(engine::DrawContext& context, engine::Size visible);
+  void drawInterstitial(engine::DrawContext& context, engine::Size visible);
+  // `text` centred at `centre`, `points` design units tall, tinted.
+  void drawText(engine::DrawContext& context, const std::string& text, float points,
+                engine::Vec2 centre, engine::Color3B colour);
+  engine::TextureInfo textTexture(engine::RenderDevice& device, const std::string& text,
+                                  int pixelSize);
+  void releaseTextures();
+
+  Clock clock_;
+  bool feed_ = false;
+  bool interstitial_ = false;
+  double interstitialSince_ = 0;
+  bool touchTaken_ = false;  // a touch that began on the panel is the overlay's to its end
+
+  // Rendered texts by (text, pixel size), on the device they were made on.
+  engine::RenderDevice* textDevice_ = nullptr;
+  std::map<std::pair<std::string, int>, engine::TextureInfo> texts_;
+  bool fontMissingLogged_ = false;
+};

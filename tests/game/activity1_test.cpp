@@ -1,0 +1,330 @@
+// Activity 1, the sticker board, played through the real game.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "activities/game01_scene.h"
+#include "activity_fixture.h"
+#include "engine/scene/particle_system.h"
+#include "runner_support.h"
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+class StickerBoard : public ActivityTest {
+ protected:
+  Game01Scene* openBoard(uint64_t seed = 1) {
+    openActivity(1, seed);
+    return board();
+  }
+  Game01Scene* board() { return screenAs<Game01Scene>(); }
+  int offered() {
+    for (int k = 1; k <= 4; ++k)
+      if (board()->stickerState[k] == Game01Scene::kOffered) return k;
+    return 0;
+  }
+  Vec2 holderAt() { return centreInWorld(board()->holder()); }
+  Vec2 spotAt(int k) { return centreInWorld(board()->spot(k)); }
+  // Lower left: on no spot, sticker, holder or button.
+  Vec2 emptyPlace() { return {30, 30}; }
+  void dragOfferedTo(Vec2 to) { game->drag(holderAt(), to, 0.3); }
+  void placeOffered() { dragOfferedTo(spotAt(offered())); }
+  void playToTheEnd() {
+    while (offered()) placeOffered();
+  }
+  int trailsOnBoard() {
+    int n = 0;
+    for (engine::Node* child : board()->getChildren())
+      if (dynamic_cast<engine::ParticleSystem*>(child) && child != board()->celebration()) ++n;
+    return n;
+  }
+};
+
+TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
+  for (uint64_t seed : {1, 2, 3, 4, 5}) {
+    Game01Scene* b = openBoard(seed);
+    std::vector<int> pictures(b->pictureOrder + 1, b->pictureOrder + 5), places(b->placeOrder + 1, b->placeOrder + 5);
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(pictures, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4}));
+    engine::Size bg = picture("game_1/1_bg.png")->getBoundingBox().size;
+    engine::Size view = b->getContentSize();
+    const Vec2 offsets[] = {{-0.2f, 0.16f}, {0.14f, 0.1f}, {-0.24f, -0.18f}, {0.09f, -0.22f}};
+    for (int k = 1; k <= 4; ++k) {
+      std::string n = std::to_string(b->pictureOrder[k]);
+      EXPECT_EQ(b->sticker(k)->pictureName(), "game_1/1_sticker" + n + ".png");
+      EXPECT_EQ(b->spot(k)->pictureName(), "game_1/1_final" + n + ".png");
+      EXPECT_EQ(b->spot(k)->getPosition(), Vec2(view.width / 2 + offsets[k - 1].x * bg.width,
+                                                view.height / 2 + offsets[k - 1].y * bg.height));
+      EXPECT_EQ(b->sticker(k)->isVisible(), k == b->placeOrder[1]);
+      EXPECT_EQ(b->sticker(k)->getPosition(), b->holder()->getPosition());
+      EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 0.6f);
+    }
+    engine::Rect holder = b->holder()->getBoundingBox();
+    EXPECT_FLOAT_EQ(holder.maxX(), view.width);  // the bottom-right corner
+    EXPECT_FLOAT_EQ(holder.minY(), 0);
+  }
+}
+
+TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
+  Game01Scene* b = openBoard();
+  EXPECT_EQ(trace.count("host showKidozFeed"), 1);
+  game->advance(4);
+  for (int placed = 0; placed < 4; ++placed) {
+    int inHolder = 0;
+    for (int k = 1; k <= 4; ++k)
+      inHolder += b->sticker(k)->isVisible() && b->sticker(k)->getPosition() == b->holder()->getPosition();
+    EXPECT_EQ(inHolder, 1) << "one sticker waits in the holder";
+    int k = b->placeOrder[placed + 1];
+    ASSERT_EQ(offered(), k);
+    trace.clear();
+    placeOffered();
+    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
+    EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+    EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+    EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 1.0f);
+    EXPECT_EQ(b->stage, placed == 3 ? Game01Scene::kComplete : placed + 1);
+  }
+  // Complete: the control bar goes, the board takes no touches, the completion counts.
+  EXPECT_EQ(b->activityDone, 1);
+  EXPECT_GE(trace.find("log countercomplete 0"), 0);
+  EXPECT_EQ(stored(kCompletedCounterKey), 1);
+  EXPECT_EQ(b->touchListener(), nullptr);
+  std::vector<engine::MenuItemImage*> bar{b->prevButton(), b->nextButton(), b->homeButton(),
+                                           b->questionButton(), b->soundOneButton(), b->soundTwoButton()};
+  for (auto* button : bar) EXPECT_FALSE(button->isEnabled());
+  game->advance(0.6);
+  for (auto* button : bar) EXPECT_EQ(button->getOpacity(), 0);
+  EXPECT_EQ(b->holder()->getOpacity(), 0);
+
+  game->advance(2.8);  // 3.4 s after the last drop
+  EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
+  game->advance(0.2);
+  EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
+  ASSERT_NE(b->celebration(), nullptr);
+  EXPECT_EQ(musicVolume(), 0.3f);
+  game->advance(2.1);
+  EXPECT_EQ(b->celebration(), nullptr);
+  for (auto* button : {b->prevButton(), b->nextButton()}) {
+    EXPECT_TRUE(button->isVisible() && button->isEnabled());
+  }
+  EXPECT_NE(b->touchListener(), nullptr);
+  float scale = b->nextButton()->getScale();
+  game->advance(0.3);
+  EXPECT_NE(b->nextButton()->getScale(), scale) << "the next button pulses";
+  game->advance(0.7);
+  EXPECT_EQ(b->nextButton()->getOpacity(), 255);
+  EXPECT_EQ(musicVolume(), 1.0f);  // 3 s after the celebration began
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+  for (auto* button : {b->homeButton(), b->questionButton()}) EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(trace.count("scene.replace"), 0);  // the board stays
+}
+
+// Only the sticker's own spot counts.
+TEST_F(StickerBoard, EveryOtherDropSendsTheStickerBack) {
+  enum Where { kEmpty, kFreeSpot, kPlacedSpot, kHolder };
+  for (Where where : {kEmpty, kFreeSpot, kPlacedSpot, kHolder}) {
+    SCOPED_TRACE(where);
+    Game01Scene* b = openBoard();
+    if (where == kPlacedSpot) placeOffered();
+    int k = offered();
+    int other = 0;
+    for (int j = 1; j <= 4; ++j)
+      if (j != k && (where == kPlacedSpot) == (b->stickerState[j] == Game01Scene::kPlaced)) other = j;
+    ASSERT_NE(other, 0);
+    Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : spotAt(other);
+    trace.clear();
+    dragOfferedTo(to);
+    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
+    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
+    EXPECT_EQ(b->sticker(k)->getPosition(), b->holder()->getPosition());
+    EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 0.6f);
+    EXPECT_EQ(b->sticker(k)->getLocalZOrder(), 3);
+    EXPECT_EQ(b->stickerState[k], Game01Scene::kOffered);
+    EXPECT_EQ(b->wrongDrops, 1);
+    EXPECT_EQ(b->stage, where == kPlacedSpot ? 1 : 0);
+  }
+}
+
+TEST_F(StickerBoard, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheSticker) {
+  Game01Scene* b = openBoard();
+  int k = offered();
+  engine::Sprite* spot = b->spot(k);
+  for (int miss = 1; miss <= 3; ++miss) {
+    game->touch(TouchPhase::Began, holderAt());
+    EXPECT_EQ(spot->getNumberOfRunningActions(), 0u) << "no hint before three misses";
+    game->touch(TouchPhase::Ended, emptyPlace());
+  }
+  for (int again = 0; again < 2; ++again) {
+    game->touch(TouchPhase::Began, holderAt());
+    EXPECT_EQ(spot->getNumberOfRunningActions(), 1u);
+    game->advance(0.15);
+    EXPECT_NE(spot->getScale(), 1.0f) << "the spot pulses";
+    game->touch(TouchPhase::Ended, emptyPlace());
+    EXPECT_EQ(spot->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(spot->getScale(), 1.0f);
+  }
+  EXPECT_EQ(b->wrongDrops, 5);
+  placeOffered();
+  EXPECT_EQ(spot->getScale(), 1.0f);
+  EXPECT_EQ(b->wrongDrops, 0);  // the next sticker starts afresh
+  int next = offered();
+  game->touch(TouchPhase::Began, holderAt());
+  EXPECT_EQ(b->spot(next)->getNumberOfRunningActions(), 0u);
+  game->touch(TouchPhase::Ended, holderAt());
+}
+
+TEST_F(StickerBoard, TheStarTrailFollowsTheFingerUntilItLifts) {
+  Game01Scene* b = openBoard();
+  struct Case {
+    const char* what;
+    Vec2 from;
+  } cases[] = {{"a touch on nothing", emptyPlace()}, {"a drag of the sticker", holderAt()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->touch(TouchPhase::Began, c.from);
+    engine::ParticleSystem* trail = b->starTrail();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->isVisible());
+    EXPECT_EQ(trail->getPosition(), c.from);
+    EXPECT_EQ(trail->getLocalZOrder(), 5);
+    EXPECT_EQ(trail->settings().totalParticles, 200);
+    EXPECT_EQ(trail->getTangentialAccel(), 10);
+    EXPECT_EQ(trail->getLife(), 3);
+    EXPECT_EQ(trail->pictureName(), "common/star.png");
+    Vec2 to{200, 300};
+    game->touch(TouchPhase::Moved, to);
+    EXPECT_TRUE(trail->isVisible());
+    EXPECT_EQ(trail->getPosition(), to);
+    game->touch(TouchPhase::Ended, to);
+    EXPECT_EQ(b->starTrail(), nullptr);
+    EXPECT_EQ(trailsOnBoard(), 0);
+  }
+}
+
+// One finger at a time: a second finger neither starts a trail nor takes the sticker.
+TEST_F(StickerBoard, ASecondFingerLeavesTheDragAlone) {
+  Game01Scene* b = openBoard();
+  int k = offered();
+  game->touch(TouchPhase::Began, holderAt(), 0);
+  game->touch(TouchPhase::Began, emptyPlace(), 1);
+  EXPECT_EQ(trailsOnBoard(), 1);
+  game->touch(TouchPhase::Ended, emptyPlace(), 1);
+  EXPECT_EQ(b->dragging, k);
+  game->touch(TouchPhase::Moved, spotAt(k), 0);
+  EXPECT_NE(b->starTrail(), nullptr);
+  game->touch(TouchPhase::Ended, spotAt(k), 0);
+  EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+  EXPECT_EQ(trailsOnBoard(), 0);
+}
+
+TEST_F(StickerBoard, APlacedStickerWigglesAndSpeaksOverLoweredMusic) {
+  Game01Scene* b = openBoard();
+  game->advance(4);
+  int k = offered();
+  placeOffered();
+  trace.clear();
+  game->tap(spotAt(k));
+  EXPECT_GT(b->spot(k)->getNumberOfRunningActions(), 0u);
+  EXPECT_GT(b->sticker(k)->getNumberOfRunningActions(), 0u);
+  int lowered = trace.find("audio.music.volume 0.3");
+  ASSERT_GE(lowered, 0);
+  EXPECT_EQ(trace.find("audio.effect audio/1_frame.mp3"), lowered + 1);
+  game->advance(0.9);
+  EXPECT_EQ(b->spot(k)->getRotation(), 0);
+  EXPECT_EQ(b->sticker(k)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(musicVolume(), 0.3f);
+  game->advance(0.6);
+  EXPECT_EQ(musicVolume(), 1.0f);
+  EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+  EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+}
+
+TEST_F(StickerBoard, AfterTheCelebrationSpotsStillSpeakAndBringBackTheQuestion) {
+  Game01Scene* b = openBoard();
+  game->advance(4);
+  playToTheEnd();
+  game->advance(3.5 + 2.1);
+  int k = b->placeOrder[1];
+  Vec2 on = spotAt(k);
+  trace.clear();
+  game->drag(on, emptyPlace(), 0.3);  // no sticker moves any more; the trail still shows
+  EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+  EXPECT_EQ(trace.count("audio.effect audio/1_frame.mp3"), 1);
+  EXPECT_EQ(trailsOnBoard(), 0);
+  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()})
+    EXPECT_FALSE(button->isEnabled());
+  game->advance(1.6);
+  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()}) {
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->getOpacity(), 255);
+  }
+  EXPECT_FALSE(b->homeButton()->isEnabled());
+  EXPECT_EQ(b->homeButton()->getOpacity(), 0);
+  tapNode(b->questionButton());
+  EXPECT_EQ(trace.count("audio.effect audio/1_qn.mp3"), 1);
+}
+
+TEST_F(StickerBoard, LeavingACompletedBoardIsNoSkip) {
+  struct Case {
+    bool next;
+    const char* lands;
+  } cases[] = {{true, "Game02Scene"}, {false, "Game07Scene"}};
+  for (const Case& c : cases) {
+    Game01Scene* b = openBoard();
+    playToTheEnd();
+    game->advance(3.5 + 2.6);
+    tapNode(c.next ? b->nextButton() : b->prevButton());
+    EXPECT_EQ(trace.count("log counterabort"), 0);
+    settle();
+    EXPECT_EQ(screenName(), c.lands);
+  }
+}
+
+TEST_F(StickerBoard, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
+  openBoard();
+  playToTheEnd();
+  game->advance(3.5 + 1.0);  // the stars are up; prev and next return in 1 s
+  ASSERT_NE(board()->celebration(), nullptr);
+  trace.clear();
+  game->key(6);
+  game->advance(5);
+  EXPECT_EQ(trace.count("scene.replace"), 1);
+  EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+  EXPECT_EQ(trace.count("log scene change"), 0);
+  EXPECT_EQ(screenName(), "MainMenuScene");
+}
+
+// The real binary from the main menu, playing the board with the checked-in script.
+TEST(StickerBoardRunner, TheScriptPlaysTheBoardToTheEnd) {
+  std::filesystem::path scriptPath = std::filesystem::path(__FILE__).parent_path() / "scripts/activity1_play.txt";
+  std::ifstream in(scriptPath);
+  ASSERT_TRUE(in) << scriptPath;
+  std::stringstream script;
+  script << in.rdbuf();
+  auto dir = std::filesystem::temp_directory_path() / ("tovelark_activity1_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  RunResult run = runTovelark("--headless --trace --seed 7 --data-dir " + dir.string(), script.str());
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(run.status, 0) << run.out;
+  auto count = [&](const std::string& text) {
+    int n = 0;
+    for (size_t at = run.out.find(text); at != std::string::npos; at = run.out.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("scene.replace Game01Scene pageturn 1 forward"), 1) << run.out;
+  EXPECT_EQ(count("audio.effect audio/0_right.mp3"), 4);
+  EXPECT_EQ(count("log countercomplete 0"), 1);
+  EXPECT_EQ(count("audio.effect audio/right_"), 1);
+  // The two dumps at the end, a quarter second apart: the next button is shown and pulsing.
+  std::vector<std::string> nextLines;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("MenuItemImage picture=common/bn_next.png") != std::string::npos) nextLines.push_back(line);
+  ASSERT_EQ(nextLines.size(), 2u) << run.out;
+  for (const auto& line : nextLines) EXPECT_NE(line.find("visible=1 opacity=255"), std::string::npos) << line;
+  auto scaleOf = [](const std::string& line) { return line.substr(line.find("scale=")); };
+  EXPECT_NE(scaleOf(nextLines[0]), scaleOf(nextLines[1]));
+}

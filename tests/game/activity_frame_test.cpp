@@ -1,0 +1,379 @@
+// The frame every activity shares: the ring, the skip and ad-pacing rules,
+// the question and music buttons, the celebration and leaving.
+#include "activities/game03_scene.h"
+#include "activities/game05_scene.h"
+#include "activity_fixture.h"
+#include "engine/scene/particle_system.h"
+
+namespace {
+struct RingStop {
+  int from, next, prev;
+};
+constexpr RingStop kRing[] = {{1, 2, 7}, {2, 8, 1}, {8, 3, 2}, {3, 4, 8}, {4, 5, 3}, {5, 6, 4}, {6, 7, 5}, {7, 1, 6}};
+
+const RingStop& stopOf(int number) {
+  for (const RingStop& s : kRing)
+    if (s.from == number) return s;
+  return kRing[0];
+}
+}  // namespace
+
+TEST_F(ActivityTest, NextAndPrevWalkTheRingWithPageTurnsForwardsAndBackwards) {
+  for (bool forward : {true, false}) {
+    openActivity(1);
+    int at = 1;
+    for (int step = 0; step < 8; ++step) {
+      int to = forward ? stopOf(at).next : stopOf(at).prev;
+      trace.clear();
+      activity()->activityDone = 1;  // no skips, so no interstitial covers the buttons
+      tapNode(forward ? activity()->nextButton() : activity()->prevButton());
+      std::string replace =
+          "scene.replace " + activityClass(to) + " pageturn 1 " + (forward ? "forward" : "backward");
+      int replaced = trace.find(replace);
+      ASSERT_GE(replaced, 0) << "from " << at << ": " << replace;
+      EXPECT_EQ(trace.count("scene.replace"), 1);
+      EXPECT_LT(trace.find("audio.effects.stopall"), replaced);
+      EXPECT_LT(trace.find("audio.music.stop"), replaced);
+      EXPECT_GT(trace.find("audio.effect audio/0_pageTurn.mp3", replaced), replaced);
+      settle();
+      EXPECT_EQ(screenName(), activityClass(to));
+      ASSERT_NE(activity(), nullptr);
+      EXPECT_EQ(activity()->values().number, to);
+      at = to;
+    }
+    EXPECT_EQ(at, 1);  // the ring closes
+  }
+}
+
+TEST_F(ActivityTest, OnlyPrevOrNextBeforeCompletionCountsASkip) {
+  struct Case {
+    const char* leave;
+    int done;
+    bool counts;
+    const char* lands;
+  } cases[] = {{"next", 0, true, "Game04Scene"},   {"prev", 0, true, "Game08Scene"},
+               {"home", 0, false, "MainMenuScene"}, {"back", 0, false, "MainMenuScene"},
+               {"next", 1, false, "Game04Scene"},  {"prev", 1, false, "Game08Scene"},
+               {"home", 1, false, "MainMenuScene"}, {"back", 1, false, "MainMenuScene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.leave) + (c.done ? " after completion" : " before completion"));
+    ActivityScene* a = openActivity(3);
+    a->activityDone = c.done;
+    std::string leave = c.leave;
+    if (leave == "back") game->key(6);
+    else tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
+    EXPECT_EQ(trace.count("log counterabort"), c.counts ? 1 : 0);
+    EXPECT_EQ(stored(kAbortedCounterKey), c.counts ? 1 : 0);
+    settle();
+    EXPECT_EQ(screenName(), c.lands);
+  }
+}
+
+TEST_F(ActivityTest, HomeAndTheBackKeyTurnBackToTheMenuWithAClick) {
+  for (bool byKey : {false, true}) {
+    ActivityScene* a = openActivity(4);
+    game->advance(4);
+    trace.clear();
+    if (byKey) {
+      game->key(20);  // any other key is only logged
+      EXPECT_GE(trace.find("log Key with keycode 20 pressed"), 0);
+      EXPECT_EQ(trace.count("scene.replace"), 0);
+      game->key(6);
+      EXPECT_GE(trace.find("log Key with keycode 6 pressed"), 0);
+    } else {
+      tapNode(a->homeButton());
+    }
+    int replaced = trace.find("scene.replace MainMenuScene pageturn 1 backward");
+    ASSERT_GE(replaced, 0);
+    EXPECT_LT(trace.find("audio.music.stop"), replaced);
+    EXPECT_GT(trace.find("audio.effect audio/button.mp3", replaced), replaced);
+    settle();
+    EXPECT_EQ(screenName(), "MainMenuScene");
+  }
+}
+
+// Four skips in a row earn an interstitial at every start until the next
+// skip; the feed belongs to activity 1 alone.
+TEST_F(ActivityTest, InterstitialAfterTheFourthSkipUntilTheNextSkip) {
+  struct Visit {
+    const char* how;  // "open N" starts activity N afresh in this run
+    int lands;
+    bool interstitial;
+  } visits[] = {{"open", 1, false}, {"next", 2, false}, {"next", 8, false}, {"next", 3, false},
+                {"next", 4, true},  {"home", 0, false}, {"open", 1, true},  {"back", 0, false},
+                {"open", 5, true},  {"next", 6, false}, {"prev", 5, false}};
+  launchToMenu();
+  for (const Visit& v : visits) {
+    std::string how = v.how;
+    SCOPED_TRACE(how + " to " + std::to_string(v.lands));
+    if (how == "open") {
+      enterActivity(v.lands);
+    } else {
+      trace.clear();
+      ActivityScene* a = activity();
+      if (how == "back") game->key(6);
+      else tapNode(how == "next" ? a->nextButton() : how == "prev" ? a->prevButton() : a->homeButton());
+      settle();
+    }
+    EXPECT_EQ(trace.count("host showKidozInterstitial"), v.interstitial ? 1 : 0);
+    EXPECT_EQ(trace.count("host showKidozFeed"), v.lands == 1 ? 1 : 0);
+    EXPECT_EQ(screenName(), v.lands ? activityClass(v.lands) : "MainMenuScene");
+    if (v.interstitial) closeInterstitial();
+  }
+  EXPECT_EQ(stored(kAbortedCounterKey), 2);
+}
+
+TEST_F(ActivityTest, TwoCompletionsEarnOneInterstitialAndAreResetAtThatStart) {
+  launchToMenu();
+  game->app().incKidozCounterComplete();
+  game->app().incKidozCounterComplete();
+  ASSERT_EQ(stored(kCompletedCounterKey), 2);
+  enterActivity(6);
+  int reset = trace.find("log countercomplete 2");
+  ASSERT_GE(reset, 0);
+  EXPECT_GT(trace.find("store.set kidozCounter-Completed 0", reset), reset);
+  EXPECT_GT(trace.find("host showKidozInterstitial", reset), reset);
+  EXPECT_EQ(stored(kCompletedCounterKey), 0);
+  closeInterstitial();
+  activity()->activityDone = 1;  // leave without a skip: the next start earns nothing
+  tapNode(activity()->nextButton());
+  settle();
+  EXPECT_EQ(screenName(), "Game07Scene");
+  EXPECT_EQ(trace.count("host showKidozInterstitial"), 1);
+}
+
+// The question and music buttons ignore taps until the tune starts, and for
+// the replay time after a replay, half transparent.
+TEST_F(ActivityTest, QuestionAndTuneTimelineOfEveryActivity) {
+  struct Case {
+    int number;
+    float pause, replay;
+    const char* question;
+    const char* tune;  // with the launch's music choice (own tunes)
+  } cases[] = {{1, 2.0f, 2.0f, "audio/1_qn.mp3", "audio/bg_game1.mp3"},
+               {2, 2.0f, 2.0f, "audio/1_qn.mp3", "audio/bg_game1.mp3"},
+               {3, 2.5f, 2.5f, "audio/3_qn.mp3", "audio/bg_game3.mp3"},
+               {4, 2.0f, 2.0f, "audio/1_qn.mp3", "audio/bg_game4.mp3"},
+               {5, 3.0f, 2.5f, "audio/5_qn.mp3", "audio/bg_common.mp3"},
+               {6, 3.5f, 3.5f, "audio/6_qn.mp3", "audio/bg_game6.mp3"},
+               {7, 2.0f, 2.0f, "audio/1_qn.mp3", "audio/bg_game7.mp3"},
+               {8, 2.5f, 2.5f, "audio/8_qn.mp3", "audio/bg_common.mp3"}};
+  const float margin = 0.1f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("activity " + std::to_string(c.number));
+    ActivityScene* a = openActivity(c.number);
+    engine::MenuItemImage* question = a->questionButton();
+    EXPECT_GE(trace.find("audio.music.volume 1"), 0);
+    EXPECT_GE(trace.find("audio.music.preload audio/bg_common.mp3"), 0);
+    EXPECT_EQ(trace.count("audio.music.preload"), c.tune == std::string("audio/bg_common.mp3") ? 1 : 2);
+    game->advance(1 - margin);
+    EXPECT_EQ(trace.count("audio.effect " + std::string(c.question)), 0);
+    game->advance(2 * margin);
+    int asked = trace.find("audio.effect " + std::string(c.question));
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(trace.lines()[asked - 1].text(), "audio.effects.volume 2");
+    game->advance(c.pause - 3 * margin);
+    EXPECT_FALSE(question->isEnabled());
+    tapNode(question);  // ignored
+    EXPECT_EQ(trace.count("audio.effect " + std::string(c.question)), 1);
+    EXPECT_EQ(trace.count("audio.music.play"), 0);
+    game->advance(2 * margin);
+    EXPECT_TRUE(question->isEnabled());
+    EXPECT_GE(trace.find("audio.music.play " + std::string(c.tune) + " loop"), 0);
+
+    int before = int(trace.lines().size());
+    tapNode(question);
+    EXPECT_FALSE(question->isEnabled());
+    for (engine::MenuItemImage* b : {question, a->soundOneButton(), a->soundTwoButton()}) {
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_EQ(b->getOpacity(), 127);
+    }
+    EXPECT_GE(trace.find("audio.effects.stopall", before), 0);
+    EXPECT_GE(trace.find("audio.music.volume 0.3", before), 0);
+    EXPECT_EQ(musicVolume(), 0.3f);
+    game->advance(c.replay - 2 * margin);
+    EXPECT_FALSE(question->isEnabled());
+    tapNode(question);  // still ignored
+    game->advance(2 * margin);
+    for (engine::MenuItemImage* b : {question, a->soundOneButton(), a->soundTwoButton()}) {
+      EXPECT_TRUE(b->isEnabled());
+      EXPECT_EQ(b->getOpacity(), 255);
+    }
+    EXPECT_EQ(musicVolume(), 1.0f);
+    EXPECT_EQ(countFrom(before, "audio.effects.stopall"), 1);
+  }
+}
+
+TEST_F(ActivityTest, MusicChoiceIsCarriedAcrossActivities) {
+  struct Visit {
+    int number;         // reached by next from the row before
+    const char* press;  // the music button pressed once the tune runs, or ""
+    const char* tune;   // what plays then
+    bool soundOne, soundTwo;
+    int choice;
+  } visits[] = {{1, "", "audio/bg_game1.mp3", false, true, 2},     // the launch's choice: own tunes
+                {1, "two", "audio/bg_common.mp3", true, false, 1},
+                {2, "", "audio/bg_common.mp3", true, false, 1},   // the choice holds
+                {8, "", "audio/bg_common.mp3", false, false, 1},  // no music buttons
+                {3, "", "audio/bg_common.mp3", true, false, 1},
+                {4, "one", "audio/bg_game4.mp3", false, true, 2},
+                {5, "", "audio/bg_common.mp3", false, false, 2},  // the common tune only
+                {6, "", "audio/bg_game6.mp3", false, true, 2}};
+  openActivity(1);
+  for (const Visit& v : visits) {
+    if (activity()->values().number != v.number) {
+      tapNode(activity()->nextButton());
+      settle();
+    }
+    ActivityScene* a = activity();
+    ASSERT_EQ(a->values().number, v.number);
+    SCOPED_TRACE("activity " + std::to_string(v.number) + " press " + v.press);
+    game->advance(5);
+    std::string press = v.press;
+    if (!press.empty()) {
+      trace.clear();
+      tapNode(press == "one" ? a->soundOneButton() : a->soundTwoButton());
+      int stop = trace.find("audio.music.stop");
+      ASSERT_GE(stop, 0);
+      EXPECT_EQ(trace.find("audio.music.play " + std::string(v.tune) + " loop", stop), stop + 1);
+    }
+    EXPECT_EQ(engine::AudioEngine::getInstance().getCurrentMusic(), v.tune);
+    EXPECT_EQ(a->soundOneButton()->isVisible(), v.soundOne);
+    EXPECT_EQ(a->soundTwoButton()->isVisible(), v.soundTwo);
+    EXPECT_EQ(AppShell::getDelegate()->musicChoice, v.choice);
+  }
+}
+
+// Where the eight celebrations differ: ducking, particles, timings and what follows.
+TEST_F(ActivityTest, EachActivityCelebratesInItsOwnForm) {
+  struct Case {
+    int number;
+    bool ducks, particles;
+    int z;
+    float hideAt, endAt;  // after the start of fn_stars
+    bool advances;
+  } cases[] = {{1, true, true, 5, 1.5f, 2.0f, false},  {2, true, false, 0, 0, 0, false},
+               {3, true, true, 5, 1.0f, 3.0f, true},   {4, true, true, 5, 1.5f, 2.0f, false},
+               {5, false, true, 5, 1.5f, 2.0f, true},  {6, true, true, 10, 1.5f, 2.0f, true},
+               {7, true, true, 5, 1.5f, 2.0f, false},  {8, true, true, 5, 1.0f, 2.0f, true}};
+  const float margin = 0.1f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("activity " + std::to_string(c.number));
+    ActivityScene* a = openActivity(c.number);
+    game->advance(5);
+    trace.clear();
+    a->fn_stars();
+    EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
+    EXPECT_EQ(trace.count("audio.music.volume 0.3"), c.ducks ? 1 : 0);
+    int praise = trace.find("audio.effect audio/right_");
+    ASSERT_GT(praise, 0);
+    EXPECT_EQ(trace.lines()[praise - 1].text(), "audio.effects.volume 2");
+    engine::ParticleSystem* stars = a->celebration();
+    if (!c.particles) {
+      EXPECT_EQ(stars, nullptr);
+      game->advance(3 + margin);
+      EXPECT_EQ(trace.count("scene.replace"), 0);
+      EXPECT_EQ(musicVolume(), 1.0f);
+      continue;
+    }
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getLocalZOrder(), c.z);
+    EXPECT_EQ(stars->settings().totalParticles, 100);
+    EXPECT_EQ(stars->getTangentialAccel(), 2);
+    EXPECT_EQ(stars->pictureName(), "common/star.png");
+    EXPECT_EQ(stars->getPosition(), engine::Vec2(a->getContentSize().width / 2, a->getContentSize().height / 2));
+    game->advance(c.hideAt - margin);
+    EXPECT_EQ(stars->getLife(), 1);
+    EXPECT_FLOAT_EQ(stars->getScale(), 4);
+    game->advance(2 * margin);
+    EXPECT_EQ(stars->getLife(), 0);
+    game->advance(c.endAt - c.hideAt - 2 * margin);
+    EXPECT_EQ(trace.count("scene.replace"), 0);
+    game->advance(2 * margin);
+    if (c.advances) {
+      int replaced = trace.find("scene.replace " + activityClass(stopOf(c.number).next) + " pageturn 1 forward");
+      EXPECT_GE(replaced, 0);
+      EXPECT_GT(trace.find("audio.effect audio/0_pageTurn.mp3", replaced), replaced);
+      EXPECT_EQ(trace.count("audio.music.stop"), 0);  // the tune plays on into the next activity
+    } else {
+      EXPECT_EQ(a->celebration(), nullptr);
+      EXPECT_TRUE(a->prevButton()->isVisible() && a->prevButton()->isEnabled());
+      EXPECT_TRUE(a->nextButton()->isVisible() && a->nextButton()->isEnabled());
+      EXPECT_GT(a->nextButton()->getNumberOfRunningActions(), 0u);
+      a->fn_hide();  // a late hide finds no celebration and does nothing
+    }
+    game->advance(3 - c.endAt);
+    EXPECT_EQ(musicVolume(), 1.0f);
+    EXPECT_EQ(trace.count("scene.replace"), c.advances ? 1 : 0);
+  }
+}
+
+// The celebration's sequence runs on after a button asks to leave; it must
+// not start a second scene change, and the screen the child chose stays.
+TEST_F(ActivityTest, LeavingDuringTheCelebrationChangesTheSceneOnce) {
+  struct Case {
+    const char* leave;
+    const char* lands;
+  } cases[] = {{"home", "MainMenuScene"}, {"back", "MainMenuScene"}, {"next", "Game04Scene"}, {"prev", "Game08Scene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leave);
+    ActivityScene* a = openActivity(3);
+    game->advance(5);
+    a->fn_stars();
+    game->advance(1.2);  // the particles are up; the advance to activity 4 is 1.8 s away
+    trace.clear();
+    std::string leave = c.leave;
+    if (leave == "back") game->key(6);
+    else tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
+    game->advance(5);
+    EXPECT_EQ(trace.count("scene.replace"), 1);
+    EXPECT_EQ(trace.find(std::string("scene.replace ") + c.lands), trace.find("scene.replace"));
+    EXPECT_EQ(trace.count("log scene change"), 0);
+    EXPECT_EQ(screenName(), c.lands);
+    // One leave, one sound: the page turn between activities, the click to the menu.
+    bool toMenu = std::string(c.lands) == "MainMenuScene";
+    EXPECT_EQ(trace.count("audio.effect audio/0_pageTurn.mp3"), toMenu ? 0 : 1);
+    EXPECT_EQ(trace.count("audio.effect audio/button.mp3"), toMenu ? 1 : 0);
+  }
+}
+
+TEST_F(ActivityTest, AScreenThatHasAskedToLeaveNeverAsksAgain) {
+  ActivityScene* a = openActivity(8);
+  trace.clear();
+  a->fn_nextGame();
+  ASSERT_TRUE(a->isLeaving());
+  a->fn_nextGame();
+  a->bn_next_tapped();
+  a->bn_home_tapped();
+  EXPECT_EQ(trace.count("scene.replace"), 1);
+  EXPECT_EQ(trace.count("log scene change"), 0);  // the director was never asked twice
+  EXPECT_EQ(trace.count("audio.music.preload audio/bg_game3.mp3"), 1);  // one activity 3 was built
+  EXPECT_EQ(trace.count("log counterabort"), 0);
+  settle();
+  EXPECT_EQ(screenName(), "Game03Scene");
+}
+
+TEST_F(ActivityTest, ActivityFiveAsksTheRoundQuestionAndLowersTheMusicForTheIntroQuestion) {
+  openActivity(5);
+  auto* a = screenAs<Game05Scene>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->soundOneButton()->isVisible());
+  EXPECT_FALSE(a->soundTwoButton()->isVisible());
+  game->advance(1.1);
+  int asked = trace.find("audio.effect audio/5_qn.mp3");
+  ASSERT_GE(asked, 0);
+  EXPECT_GE(trace.find("audio.music.volume 0.3"), 0);
+  EXPECT_LT(trace.find("audio.music.volume 0.3"), asked);
+  game->advance(3.1);
+  a->targetPicture = 2;
+  tapNode(a->questionButton());
+  EXPECT_EQ(a->inputState, 0);
+  EXPECT_GE(trace.find("audio.effect audio/5_qn_2.mp3"), 0);
+  game->advance(2.6);
+  EXPECT_EQ(a->inputState, 1);
+  EXPECT_TRUE(a->questionButton()->isEnabled());
+  a->bn_sound1_tapped();  // does nothing here
+  a->bn_sound2_tapped();
+  EXPECT_FALSE(a->soundOneButton()->isVisible() || a->soundTwoButton()->isVisible());
+  EXPECT_EQ(engine::AudioEngine::getInstance().getCurrentMusic(), "audio/bg_common.mp3");
+}

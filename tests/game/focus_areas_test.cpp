@@ -1,0 +1,185 @@
+// The focus-areas screen: area 1 on every visit, one highlight at a time,
+// the ring's mirror layout, the corner buttons, and close / back key.
+#include "parents/focus_areas_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "game_fixture.h"
+#include "menu/main_menu_scene.h"
+#include "parents/more_apps_scene.h"
+
+using engine::Vec2;
+
+namespace {
+
+std::string areaButton(int area) { return "0_moreSection/buttons/bn_focusArea_" + std::to_string(area) + "_0.png"; }
+std::string highlightPicture(int area) {
+  return "0_moreSection/buttons/bn_focusArea_" + std::to_string(area) + "_1.png";
+}
+std::string areaBackground(int area) { return "0_moreSection/bgs/bg_focusArea_" + std::to_string(area) + ".png"; }
+const char* const kPrivacy = "0_moreSection/buttons/bn_privacy.png";
+const char* const kMore = "0_moreSection/buttons/bn_more.png";
+const char* const kClose = "0_moreSection/buttons/bn_close.png";
+
+class FocusAreasTest : public GameTest {
+ protected:
+  // The main menu, then this screen as the gate would open it.
+  FocusAreasScene* open() {
+    launchToMenu();
+    game->director().replaceScene(FocusAreasScene::createScene());
+    game->advance(0.1);
+    auto* screen = screenAs<FocusAreasScene>();
+    EXPECT_NE(screen, nullptr);
+    return screen;
+  }
+  // The areas whose highlight shows, as a parent sees them.
+  std::vector<int> shownHighlights() {
+    std::vector<int> shown;
+    for (int area = 1; area <= FocusAreasScene::kAreas; ++area)
+      if (countPictureOnScreen(game->screen(), highlightPicture(area)) > 0) shown.push_back(area);
+    return shown;
+  }
+  std::string backgroundPicture() { return screenAs<FocusAreasScene>()->getBackground()->pictureName(); }
+  engine::Size visible() { return game->director().getVisibleSize(); }
+};
+
+TEST_F(FocusAreasTest, AFreshVisitShowsAreaOneEvenAfterAnotherWasChosen) {
+  open();
+  EXPECT_EQ(shownHighlights(), std::vector<int>{1});
+  EXPECT_EQ(backgroundPicture(), areaBackground(1));
+
+  tapPicture(areaButton(4));
+  EXPECT_EQ(shownHighlights(), std::vector<int>{4});
+  // Away to the catalogue and back: the new visit starts again at area 1.
+  tapPicture(kMore);
+  EXPECT_GE(trace.find("scene.replace MoreAppsScene fade 1 0,165,249"), 0);
+  game->advance(1.5);
+  ASSERT_NE(screenAs<MoreAppsScene>(), nullptr);
+  tapPicture("0_moreSection/buttons/bn_info.png");
+  EXPECT_GE(trace.find("scene.replace FocusAreasScene fade 1 153,102,255"), 0);
+  game->advance(1.5);
+  ASSERT_NE(screenAs<FocusAreasScene>(), nullptr);
+  EXPECT_EQ(shownHighlights(), std::vector<int>{1});
+  EXPECT_EQ(backgroundPicture(), areaBackground(1));
+}
+
+TEST_F(FocusAreasTest, EachTappedAreaLeavesOnlyItsHighlightAndItsPicture) {
+  FocusAreasScene* screen = open();
+  Vec2 centre = screen->getBackground()->getPosition();
+  int changes = trace.count("scene.replace");
+  for (int area : {3, 6, 1, 5, 2, 4, 4}) {
+    SCOPED_TRACE("area " + std::to_string(area));
+    int sounds = trace.count("audio.effect audio/button.mp3");
+    tapPicture(areaButton(area));
+    EXPECT_EQ(shownHighlights(), std::vector<int>{area});
+    EXPECT_EQ(backgroundPicture(), areaBackground(area));
+    EXPECT_EQ(screen->getBackground()->getPosition(), centre);  // the picture stays put
+    EXPECT_EQ(trace.count("audio.effect audio/button.mp3"), sounds + 1);
+  }
+  EXPECT_EQ(trace.count("scene.replace"), changes);  // the areas change only the picture
+}
+
+TEST_F(FocusAreasTest, TheRingIsMirroredAboutTheVerticalCentreLine) {
+  FocusAreasScene* screen = open();
+  const float W = visible().width, H = visible().height;
+  auto centreOf = [&](int area) { return at(areaButton(area)); };
+  EXPECT_FLOAT_EQ(centreOf(3).y, H / 2);
+  EXPECT_FLOAT_EQ(centreOf(6).y, H / 2);
+  EXPECT_NEAR(centreOf(3).x + centreOf(6).x, W, 0.01);
+  struct Pair {
+    int left, right;
+    bool above;
+  } pairs[] = {{1, 2, true}, {5, 4, false}};
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(std::to_string(p.left) + " and " + std::to_string(p.right));
+    EXPECT_FLOAT_EQ(centreOf(p.left).y, centreOf(p.right).y);
+    EXPECT_NEAR(centreOf(p.left).x + centreOf(p.right).x, W, 0.01);
+    EXPECT_LT(centreOf(p.left).x, W / 2);
+    EXPECT_EQ(centreOf(p.left).y > H / 2, p.above);
+  }
+  EXPECT_NEAR(centreOf(1).y - H / 2, H / 2 - centreOf(5).y, 0.01);
+  // Each highlight is its button's child, centred on it.
+  for (int area = 1; area <= FocusAreasScene::kAreas; ++area) {
+    EXPECT_EQ(screen->getHighlight(area)->getParent(), screen->getAreaButton(area));
+    Vec2 c = centreInWorld(screen->getHighlight(area));
+    EXPECT_NEAR(c.x, centreOf(area).x, 0.01);
+    EXPECT_NEAR(c.y, centreOf(area).y, 0.01);
+  }
+}
+
+TEST_F(FocusAreasTest, CornerButtonsSitInTheirCorners) {
+  open();
+  const float W = visible().width, H = visible().height;
+  engine::Rect privacy = boxInWorld(picture(kPrivacy)), more = boxInWorld(picture(kMore));
+  engine::Rect close = boxInWorld(picture(kClose));
+  EXPECT_FLOAT_EQ(privacy.minX(), 0);
+  EXPECT_FLOAT_EQ(privacy.minY(), 0);
+  EXPECT_FLOAT_EQ(more.maxX(), W);
+  EXPECT_FLOAT_EQ(more.minY(), 0);
+  // Half a button of margin from the right and the top.
+  EXPECT_FLOAT_EQ(close.midX(), W - close.size.width);
+  EXPECT_FLOAT_EQ(close.midY(), H - close.size.height);
+}
+
+TEST_F(FocusAreasTest, PrivacyOpensThePolicyPageAndTheScreenStays) {
+  open();
+  size_t events = game->analytics->events.size();
+  tapPicture(kPrivacy);
+  int sound = trace.find("audio.effect audio/button.mp3");
+  int opened = trace.find("url.open https://www.tovelark.example/privacy");
+  EXPECT_GE(sound, 0);
+  EXPECT_GT(opened, sound);
+  EXPECT_EQ(*game->openedAddresses, std::vector<std::string>{"https://www.tovelark.example/privacy"});
+  game->advance(1);
+  EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);
+  EXPECT_EQ(game->analytics->events.size(), events);  // this screen reports nothing
+}
+
+// Close and the back key do the same: the corner buttons go first, then the
+// fade through white to the main menu.
+TEST_F(FocusAreasTest, CloseAndTheBackKeyHideTheCornerButtonsThenFadeToTheMenu) {
+  struct Case {
+    const char* how;
+    bool backKey;
+  } cases[] = {{"close button", false}, {"back key", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    FocusAreasScene* screen = open();
+    engine::Node* corner[] = {picture(kClose), picture(kPrivacy), picture(kMore)};
+    int from = int(trace.lines().size());
+    if (c.backKey)
+      game->key(engine::kKeyBack);
+    else
+      tapPicture(kClose);
+    // Asked for, not yet under way: the buttons are already gone.
+    int replace = trace.find("scene.replace MainMenuScene fade 1 255,255,255", from);
+    ASSERT_GE(replace, 0);
+    EXPECT_GT(replace, trace.find("audio.effect audio/button.mp3", from));
+    for (engine::Node* button : corner) EXPECT_FALSE(button->isShownOnScreen());
+    for (int area = 1; area <= FocusAreasScene::kAreas; ++area)
+      EXPECT_TRUE(screen->getAreaButton(area)->isShownOnScreen()) << area;
+    EXPECT_EQ(trace.count("log Key with keycode 6 pressed"), c.backKey ? 1 : 0);
+    game->advance(1.5);
+    EXPECT_NE(screenAs<MainMenuScene>(), nullptr);
+  }
+}
+
+TEST_F(FocusAreasTest, OtherKeysOnlyWriteTheLogLineOnPress) {
+  open();
+  int from = int(trace.lines().size());
+  for (int code : {5, 7, 42}) {
+    game->director().onKey(code, true);
+    game->director().onKey(code, false);
+  }
+  std::vector<std::string> after;
+  for (size_t i = size_t(from); i < trace.lines().size(); ++i) after.push_back(trace.lines()[i].text());
+  EXPECT_EQ(after, (std::vector<std::string>{"log Key with keycode 5 pressed", "log Key with keycode 7 pressed",
+                                             "log Key with keycode 42 pressed"}));
+  game->advance(1);
+  EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);
+  EXPECT_TRUE(picture(kClose) && picture(kPrivacy) && picture(kMore));
+}
+
+}  // namespace
