@@ -55,9 +55,15 @@ bool FocusAreasScene::init() {
   areaMenu_->setPosition(0, 0);
   addChild(areaMenu_, 10);
   const Size picture = background_->getBoundingBox().size;
+  using Handler = void (FocusAreasScene::*)();
+  static constexpr Handler kHandlers[kAreas] = {
+      &FocusAreasScene::bn_focusArea_1_tapped, &FocusAreasScene::bn_focusArea_2_tapped,
+      &FocusAreasScene::bn_focusArea_3_tapped, &FocusAreasScene::bn_focusArea_4_tapped,
+      &FocusAreasScene::bn_focusArea_5_tapped, &FocusAreasScene::bn_focusArea_6_tapped};
   for (int area = 1; area <= kAreas; ++area) {
+    Handler handler = kHandlers[area - 1];
     auto* button = engine::MenuItemImage::create(buttonPicture(area), pressedPicture(area),
-                                                 [this, area](engine::Node*) { bn_focusArea_tapped(area); });
+                                                 [this, handler](engine::Node*) { (this->*handler)(); });
     const RingSpot& spot = kRing[area - 1];
     button->setPosition(W / 2 + spot.x * picture.width, H / 2 + spot.y * picture.height);
     areaMenu_->addChild(button);
