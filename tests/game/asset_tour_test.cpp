@@ -1,0 +1,79 @@
+// A tour of every screen the game has, as a child and a parent would make
+// it: everything the game loads on the way must exist in the built assets.
+#include "activities/game01_scene.h"
+#include "game_fixture.h"
+#include "menu/main_menu_scene.h"
+
+namespace {
+std::string numbered(const char* pattern, int n) {
+  char path[128];
+  std::snprintf(path, sizeof path, pattern, n);
+  return path;
+}
+}  // namespace
+
+class AssetTourTest : public GameTest {
+ protected:
+  void passGate(const std::string& opener) {
+    tapPicture(opener);
+    auto* menu = screenAs<MainMenuScene>();
+    ASSERT_NE(menu, nullptr);
+    for (int digit : menu->askedDigits) tapPicture(numbered("0_childLock/bn_blue/bn_blue_%d_0.png", digit));
+    game->advance(1.5);
+  }
+  void playStickerBoard() {
+    for (int round = 0; round < 4; ++round)
+      for (int spot = 1; spot <= 4; ++spot)
+        if (picture("common/holder.png") && picture(numbered("game_1/1_final%d.png", spot)))
+          game->drag(at("common/holder.png"), at(numbered("game_1/1_final%d.png", spot)), 0.2);
+  }
+  std::vector<std::string> missing() {
+    std::vector<std::string> lines;
+    for (const auto& line : trace.texts("log"))
+      if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos ||
+          line.find("malformed") != std::string::npos)
+        lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
+  for (int frame : {0, 1}) {  // the full-size set and the small screens' half-size set
+    if (frame == 0) launch(1280, 720, 7); else launch(800, 480, 7);
+    game->advance(1.6);
+
+    passGate("mainMenu/bn_info.png");
+    for (int area = 1; area <= 6; ++area) tapPicture(numbered("0_moreSection/buttons/bn_focusArea_%d_0.png", area));
+    tapPicture("0_moreSection/buttons/bn_more.png");
+    game->advance(1.2);
+    engine::Size visible = game->director().getVisibleSize();
+    for (int i = 0; i < 4; ++i)  // scroll the whole list through the view
+      game->drag({visible.width / 2, visible.height * 0.2f}, {visible.width / 2, visible.height * 0.8f}, 0.3);
+    game->advance(1.0);
+    tapPicture("0_moreSection/buttons/bn_close.png");
+    game->advance(1.2);
+
+    passGate("mainMenu/holder.png");
+    tapPicture("0_moreSection/buttons/bn_info.png");
+    game->advance(1.2);
+    tapPicture("0_moreSection/buttons/bn_close.png");
+    game->advance(1.2);
+
+    tapPicture("mainMenu/bn_play.png");
+    game->advance(1.5);
+    playStickerBoard();
+    game->advance(7.0);  // the celebration, then the next button pulses
+    // The whole ring, with each activity's question and tune.
+    for (int visit = 0; visit < 8; ++visit) {
+      game->advance(5.0);
+      game->tap({10, 10});  // closes an ad break, if one shows
+      tapPicture("common/bn_next.png");
+      game->advance(1.2);
+    }
+    for (const char* screen : {"FocusAreasScene", "MoreAppsScene", "Game01Scene", "Game02Scene", "Game03Scene",
+                               "Game04Scene", "Game05Scene", "Game06Scene", "Game07Scene", "Game08Scene"})
+      EXPECT_GE(trace.count(std::string("scene.replace ") + screen), 1) << screen << ", frame " << frame;
+    EXPECT_EQ(trace.count("log countercomplete"), 1);
+    EXPECT_EQ(missing(), std::vector<std::string>{}) << "frame " << frame;
+  }
+}
