@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/app/director.h"
+#include "engine/backend/headless/headless_backend.h"
 #include "engine/app/engine_session.h"
 #include "engine/app/view.h"
 #include "engine/assets/sprite_frame_cache.h"
@@ -88,17 +89,6 @@ struct PictureFolder {
 // A backend that draws every frame into the offscreen SDL device, on a
 // virtual clock; while recording, the device's triangles are also kept.
 
-class SilentAudio : public engine::AudioDevice {
- public:
-  void preloadMusic(const std::string&) override {}
-  void playMusic(const std::string&, bool) override {}
-  void stopMusic() override {}
-  void setMusicVolume(float) override {}
-  void playEffect(const std::string&) override {}
-  void stopAllEffects() override {}
-  void setEffectsVolume(float) override {}
-};
-
 struct RecordedQuad {
   TextureId texture;
   BlendMode blend;
@@ -153,7 +143,7 @@ class BenchBackend : public engine::Backend {
  private:
   std::unique_ptr<engine::sdl::SdlRenderDevice> device_;
   RecordingDevice recorder_;
-  SilentAudio audio_;
+  engine::SilentAudioDevice audio_;
   unsigned long long frames_ = 0;
 };
 

@@ -3,18 +3,6 @@
 #include "engine/backend/headless/on_demand_render_device.h"
 
 namespace engine {
-namespace {
-class SilentAudioDevice : public AudioDevice {
- public:
-  void preloadMusic(const std::string&) override {}
-  void playMusic(const std::string&, bool) override {}
-  void stopMusic() override {}
-  void setMusicVolume(float) override {}
-  void playEffect(const std::string&) override {}
-  void stopAllEffects() override {}
-  void setEffectsVolume(float) override {}
-};
-}  // namespace
 
 HeadlessBackend::HeadlessBackend(Size frameSize)
     : frame_(frameSize),

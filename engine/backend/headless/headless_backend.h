@@ -8,6 +8,18 @@
 
 namespace engine {
 
+// No sound at all (the trace still shows every audio call).
+class SilentAudioDevice : public AudioDevice {
+ public:
+  void preloadMusic(const std::string&) override {}
+  void playMusic(const std::string&, bool) override {}
+  void stopMusic() override {}
+  void setMusicVolume(float) override {}
+  void playEffect(const std::string&) override {}
+  void stopAllEffects() override {}
+  void setEffectsVolume(float) override {}
+};
+
 class HeadlessBackend : public Backend {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
