@@ -32,6 +32,8 @@ class GameSession {
   void advance(double seconds) { engine_->advance(seconds); }
   double now() { return engine_->backend().now(); }
   bool ended() { return engine_->director().hasEnded(); }
+  // False when a window was asked for and none could open (no display).
+  bool hasScreen() { return engine_->backend().hasView(); }
 
   // Input in design units.
   void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 0);

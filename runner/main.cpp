@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     GameSession game(sessionOptions);
+    if (!game.hasScreen()) {
+      std::fprintf(stderr, "tovelark: cannot open a window (is there a display?); --headless runs without one\n");
+      return 1;
+    }
     game.launch();
     std::optional<double> seconds = options.seconds;
     if (!seconds && options.headless && !script) seconds = kHeadlessDefaultSeconds;

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,6 +50,14 @@ class SdlBackend final : public Backend {
       return false;
     }
     video_ = true;
+    // SDL falls back to an invisible driver when there is no display; a
+    // window nobody can see is no window (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisible = driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen");
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+      engine::log("no window: no display (video driver %s)", driver);
+      return false;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                frameWidth, frameHeight, SDL_WINDOW_RESIZABLE);
     if (!window_) {
