@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     GameSession game(sessionOptions);
-    if (!game.hasScreen()) {
+    if (!options.headless && !game.hasScreen()) {
       std::fprintf(stderr, "tovelark: cannot open a window (is there a display?); --headless runs without one\n");
       return 1;
     }
