@@ -10,7 +10,6 @@
 #include "engine/action/interval_actions.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
-#include "engine/core/log.h"
 #include "menu/digit_words.h"
 #include "menu/main_menu_scene.h"
 #include "menu/menu_events.h"
@@ -66,8 +65,7 @@ void MainMenuScene::fn_checkInput() {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForInfo);
     next = FocusAreasScene::createScene();
   } else {
-    engine::log("parental gate passed with no screen to open (purpose %d)", gatePurpose);
-    return;
+    return;  // no screen to open: nothing happens
   }
   Director::getInstance().replaceScene(engine::TransitionFade::create(1, next, kParentsFade));
 }

@@ -176,6 +176,47 @@ TEST_F(StickerBoard, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheS
   game->touch(TouchPhase::Ended, holderAt());
 }
 
+// The beats of the two spot animations, sampled as they run: the hint pulses
+// 1.1, 0.9, 1.1, 0.9, 1.1 a tenth of a second each, rests half a second and
+// starts over; the wiggle turns +10, -20, +10 degrees, twice, on spot and sticker.
+TEST_F(StickerBoard, TheHintAndTheWiggleKeepTheirBeats) {
+  Game01Scene* b = openBoard();
+  int k = offered();
+  for (int miss = 0; miss < 3; ++miss) {
+    game->touch(TouchPhase::Began, holderAt());
+    game->touch(TouchPhase::Ended, emptyPlace());
+  }
+  struct Beat {
+    double at;
+    float value;
+  };
+  const double frame = 1 / 60.0;  // animations started by a touch take their first step in the next frame
+  auto follow = [&](std::initializer_list<Beat> beats, float tolerance, auto&& read) {
+    double elapsed = 0;
+    for (const Beat& beat : beats) {
+      game->advance(beat.at + frame - elapsed);
+      elapsed = beat.at + frame;
+      EXPECT_NEAR(read(), beat.value, tolerance) << "at " << beat.at << " s";
+    }
+  };
+  game->touch(TouchPhase::Began, holderAt());
+  follow({{0.1, 1.1f}, {0.2, 0.9f}, {0.3, 1.1f}, {0.4, 0.9f}, {0.5, 1.1f},  // the five beats
+          {0.9, 1.1f},                                                         // the rest
+          {1.05, 1.1f}, {1.2, 0.9f}, {1.35, 1.0f}, {1.5, 1.1f}},              // and again
+         0.02f, [&] { return b->spot(k)->getScale(); });
+  game->touch(TouchPhase::Ended, spotAt(k));
+  ASSERT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+
+  game->touch(TouchPhase::Began, spotAt(k));
+  for (engine::Sprite* node : {b->spot(k), b->sticker(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  follow({{0.1, 10}, {0.2, 0}, {0.3, -10}, {0.4, 0}, {0.5, 10}, {0.7, -10}, {0.8, 0}}, 0.5f, [&] {
+    EXPECT_FLOAT_EQ(b->sticker(k)->getRotation(), b->spot(k)->getRotation());
+    return b->spot(k)->getRotation();
+  });
+  game->touch(TouchPhase::Ended, spotAt(k));
+  for (engine::Sprite* node : {b->spot(k), b->sticker(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(StickerBoard, TheStarTrailFollowsTheFingerUntilItLifts) {
   Game01Scene* b = openBoard();
   struct Case {

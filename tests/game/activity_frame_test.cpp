@@ -377,3 +377,110 @@ TEST_F(ActivityTest, ActivityFiveAsksTheRoundQuestionAndLowersTheMusicForTheIntr
   EXPECT_FALSE(a->soundOneButton()->isVisible() || a->soundTwoButton()->isVisible());
   EXPECT_EQ(engine::AudioEngine::getInstance().getCurrentMusic(), "audio/bg_common.mp3");
 }
+
+// The six buttons of every activity: pictures, scales, the order they join
+// the bar in, and places taken from the view and from their own boxes.
+TEST_F(ActivityTest, TheControlBarOfEveryActivity) {
+  for (int number = 1; number <= 8; ++number) {
+    SCOPED_TRACE("activity " + std::to_string(number));
+    ActivityScene* a = openActivity(number);
+    engine::Size view = a->getContentSize();
+    engine::MenuItemImage *prev = a->prevButton(), *next = a->nextButton(), *home = a->homeButton(),
+                          *question = a->questionButton(), *one = a->soundOneButton(), *two = a->soundTwoButton();
+    engine::Node* bar = prev->getParent();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), a);
+    EXPECT_EQ(bar->getLocalZOrder(), 10);
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(0, 0));
+    struct Button {
+      engine::MenuItemImage* item;
+      const char* picture;
+      float scale;
+    } buttons[] = {{prev, "common/bn_prev.png", 0.8f},      {next, "common/bn_next.png", 0.8f},
+                   {home, "common/bn_home.png", 1},         {question, "common/bn_question.png", 1},
+                   {one, "common/bn_sound1.png", 1},        {two, "common/bn_sound2.png", 1}};
+    ASSERT_EQ(bar->getChildren().size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+      EXPECT_EQ(bar->getChildren()[i], buttons[i].item) << buttons[i].picture;
+      EXPECT_EQ(buttons[i].item->pictureName(), buttons[i].picture);
+      EXPECT_FLOAT_EQ(buttons[i].item->getScale(), buttons[i].scale) << buttons[i].picture;
+    }
+    auto expectAt = [](engine::Node* node, float x, float y) {
+      EXPECT_NEAR(node->getPositionX(), x, 1e-3) << node->pictureName();
+      EXPECT_NEAR(node->getPositionY(), y, 1e-3) << node->pictureName();
+    };
+    engine::Size p = prev->getBoundingBox().size, n = next->getBoundingBox().size;
+    float top = view.height - p.height / 1.5f;
+    expectAt(prev, p.width / 1.5f, top);
+    expectAt(next, view.width - n.width / 1.5f, view.height - n.height / 1.5f);
+    expectAt(home, prev->getPositionX() + p.width / 2 + home->getBoundingBox().size.width, top);
+    expectAt(question, next->getPositionX() - n.width / 2 - question->getBoundingBox().size.width, top);
+    for (engine::MenuItemImage* sound : {one, two})
+      expectAt(sound, question->getPositionX() - n.width / 2 - sound->getBoundingBox().size.width, top);
+    // The launch's choice is the own tune: sound-two shows, where the activity has music buttons.
+    bool soundButtons = number != 5 && number != 8;
+    EXPECT_FALSE(one->isVisible());
+    EXPECT_EQ(two->isVisible(), soundButtons);
+    EXPECT_EQ(a->activityDone, 0);
+  }
+}
+
+// The start of a visit: the feed (activity 1 only), then the ad check, then
+// the music volume, and the tunes preloaded after the field is built.
+TEST_F(ActivityTest, TheBuildChecksTheAdsBeforeItTouchesTheMusic) {
+  for (int number : {1, 4}) {
+    SCOPED_TRACE("activity " + std::to_string(number));
+    launchToMenu();
+    game->app().incKidozCounterComplete();
+    game->app().incKidozCounterComplete();
+    enterActivity(number);
+    int feed = trace.find("host showKidozFeed");
+    int reset = trace.find("log countercomplete 2");
+    int interstitial = trace.find("host showKidozInterstitial");
+    int volume = trace.find("audio.music.volume 1");
+    int preload = trace.find("audio.music.preload audio/bg_common.mp3");
+    EXPECT_EQ(feed >= 0, number == 1);
+    if (feed >= 0) {
+      EXPECT_LT(feed, reset);
+    }
+    ASSERT_GE(reset, 0);
+    EXPECT_LT(reset, interstitial);
+    EXPECT_LT(interstitial, volume);
+    EXPECT_LT(volume, preload);
+    EXPECT_EQ(trace.count("audio.music.play"), 0);
+    closeInterstitial();
+  }
+}
+
+// The end of a celebration that stays: the stars fade out over half a second,
+// then prev and next fade in from opacity 1 and next pulses 1.1 / 0.9.
+TEST_F(ActivityTest, TheStarsFadeAndPrevAndNextFadeBackInWithAPulse) {
+  ActivityScene* a = openActivity(4);
+  game->advance(5);
+  for (engine::MenuItemImage* b : {a->prevButton(), a->nextButton()}) {
+    b->setVisible(false);
+    b->setEnabled(false);
+    b->setOpacity(0);
+  }
+  a->fn_stars();
+  engine::RefPtr<engine::ParticleSystem> stars(a->celebration());
+  ASSERT_TRUE(stars);
+  game->advance(1.75);  // halfway through the fade
+  EXPECT_EQ(stars->getLife(), 0);
+  EXPECT_NEAR(stars->getOpacity(), 128, 25);
+  EXPECT_EQ(stars->getParent(), a);
+  game->advance(0.5);  // prev and next came back a quarter second ago
+  EXPECT_EQ(stars->getParent(), nullptr);
+  for (engine::MenuItemImage* b : {a->prevButton(), a->nextButton()}) {
+    EXPECT_TRUE(b->isVisible() && b->isEnabled());
+    EXPECT_NEAR(b->getOpacity(), 128, 25) << "fading in from 1";
+  }
+  game->advance(0.25 + 2 / 60.0);  // the fade began in the frame after the return
+  EXPECT_EQ(a->prevButton()->getOpacity(), 255);
+  EXPECT_NEAR(a->nextButton()->getScale(), 1.1f, 0.02f);
+  game->advance(0.5);
+  EXPECT_NEAR(a->nextButton()->getScale(), 0.9f, 0.02f);
+  game->advance(0.5);
+  EXPECT_NEAR(a->nextButton()->getScale(), 1.1f, 0.02f);
+  EXPECT_FLOAT_EQ(a->prevButton()->getScale(), 0.8f);
+}

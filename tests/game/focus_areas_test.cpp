@@ -109,6 +109,27 @@ TEST_F(FocusAreasTest, TheRingIsMirroredAboutTheVerticalCentreLine) {
   }
 }
 
+TEST_F(FocusAreasTest, TheRingSitsAtFixedFractionsOfThePicture) {
+  FocusAreasScene* screen = open();
+  const float W = visible().width, H = visible().height;
+  const engine::Size bg = screen->getBackground()->getBoundingBox().size;
+  ASSERT_GT(bg.width, 0);
+  struct Spot {
+    int area;
+    float x, y;  // fractions of the picture's box from the screen's centre
+  } spots[] = {{1, -0.18f, 0.322f}, {2, 0.18f, 0.322f},   {3, 0.306f, 0},
+               {4, 0.18f, -0.322f}, {5, -0.18f, -0.322f}, {6, -0.306f, 0}};
+  for (const Spot& s : spots) {
+    SCOPED_TRACE("area " + std::to_string(s.area));
+    Vec2 p = screen->getAreaButton(s.area)->getPosition();
+    EXPECT_NEAR(p.x, W / 2 + s.x * bg.width, 0.01);
+    EXPECT_NEAR(p.y, H / 2 + s.y * bg.height, 0.01);
+  }
+  EXPECT_EQ(screen->getBackground()->getLocalZOrder(), 1);
+  EXPECT_EQ(screen->getAreaButton(1)->getParent()->getLocalZOrder(), 10);
+  EXPECT_EQ(picture(kClose)->getParent()->getParent()->getLocalZOrder(), 10);
+}
+
 TEST_F(FocusAreasTest, CornerButtonsSitInTheirCorners) {
   open();
   const float W = visible().width, H = visible().height;

@@ -116,6 +116,38 @@ TEST_F(MoreAppsTest, TenRowsFromTheDataFileWithRowZeroAtTheTop) {
   }
 }
 
+TEST_F(MoreAppsTest, TheListLiesBetweenTheBackgroundAndTheCornerMenuItsCellsPictureBelowButtons) {
+  MoreAppsScene* screen = open();
+  const engine::Size visible = game->director().getVisibleSize();
+  engine::Node* background = picture("0_moreSection/bgs/bg_moreApps.png");
+  ASSERT_NE(background, nullptr);
+  const float closeHeight = picture(kClose)->getParent()->getBoundingBox().size.height;
+  const float P = engine::Sprite::create("0_moreSection/apps/ma_1.png")->getContentSize().width * 1.2f;
+  EXPECT_EQ(list()->getViewSize(), engine::Size(visible.width, visible.height - 2 * closeHeight));
+  EXPECT_EQ(list()->getPosition(), Vec2(visible.width / 2 - P / 2, closeHeight));  // its lower-left corner
+  struct Z {
+    const char* what;
+    engine::Node* node;
+    int z;
+  } zs[] = {{"background", background, 1},
+            {"list", list(), 9},
+            {"corner menu", picture(kClose)->getParent()->getParent(), 10}};
+  for (const Z& z : zs) {
+    EXPECT_EQ(z.node->getParent(), screen) << z.what;
+    EXPECT_EQ(z.node->getLocalZOrder(), z.z) << z.what;
+  }
+  TableViewCell* cell = list()->cellAtRow(0);
+  ASSERT_NE(cell, nullptr);
+  engine::Node* art = cell->getChildren()[0];
+  EXPECT_EQ(art->getAnchorPoint(), Vec2(0, 0));
+  EXPECT_EQ(art->getPosition(), Vec2(0, 0));
+  EXPECT_FLOAT_EQ(art->getScale(), 1.2f);
+  MenuItemImage* google = itemShowing(cell, kGooglePlay);
+  ASSERT_NE(google, nullptr);
+  EXPECT_EQ(google->getParent()->getLocalZOrder(), 1);
+  EXPECT_EQ(google->getParent()->getPosition(), Vec2(0, 0));
+}
+
 TEST_F(MoreAppsTest, EveryRowHasTheSizeOfTheScaledFirstPicturePlusATenth) {
   open();
   engine::Sprite* measure = engine::Sprite::create("0_moreSection/apps/ma_1.png");

@@ -73,6 +73,46 @@ TEST_F(MenuTest, GateLabelsUseTheGateFontColourAndSizes) {
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(m->lockKeys[d - 1]->getTag(), d);
 }
 
+TEST_F(MenuTest, GateLayoutFollowsThePanelTheCloseButtonAndKeyOne) {
+  launchToMenu();
+  MainMenuScene* m = menu();
+  engine::Size visible = game->director().getVisibleSize();
+  const float vw = visible.width, vh = visible.height;
+  const engine::Size panel = m->lockPanel->getContentSize(), close = m->lockClose->getContentSize();
+  const engine::Size key = m->lockKeys[0]->getContentSize();
+  ASSERT_GT(key.height, 0);
+  const float column[3] = {vw / 2 - 1.3f * key.width, vw / 2, vw / 2 + 1.3f * key.width};
+  const float key5y = vh / 2 - 1.5f * key.height;
+  const float row[3] = {vh / 2 - 0.2f * key.height, key5y, key5y - 1.3f * key.height};
+  struct Case {
+    std::string what;
+    engine::Node* node;
+    engine::Vec2 centre;
+  };
+  std::vector<Case> cases{
+      {"backdrop", m->lockBackdrop, {vw / 2, vh / 2}},
+      {"panel", m->lockPanel, {vw / 2, vh / 2}},
+      {"close",
+       m->lockClose,
+       {vw / 2 + panel.width / 2 - 0.12f * close.width, vh / 2 + panel.height / 2 - close.height / 7.5f}},
+  };
+  for (int d = 1; d <= 9; ++d)
+    cases.push_back({"key " + std::to_string(d), m->lockKeys[d - 1], {column[(d - 1) % 3], row[(d - 1) / 3]}});
+  for (int i = 0; i < 3; ++i)
+    cases.push_back({"slot " + std::to_string(i + 1), m->answerSlots[i], {column[i], vh / 2 + 0.9f * key.height}});
+  std::vector<engine::Node*> order;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.node->getPositionX(), c.centre.x, 0.01) << c.what;
+    EXPECT_NEAR(c.node->getPositionY(), c.centre.y, 0.01) << c.what;
+    EXPECT_EQ(c.node->getParent(), m->lockScreen) << c.what;
+    order.push_back(c.node);
+  }
+  // Backdrop, panel, close, keys 1 to 9, slots: the overlay's items in that order.
+  EXPECT_EQ(m->lockScreen->getChildren(), order);
+  EXPECT_FLOAT_EQ(m->lockBackdrop->getScale(), 2.0f);
+  EXPECT_EQ(m->lockScreen->getPosition(), engine::Vec2(0, 0));
+}
+
 TEST_F(MenuTest, TheRightDigitsOpenTheScreenTheGateWasOpenedFor) {
   struct Case {
     const char* opener;
@@ -95,6 +135,21 @@ TEST_F(MenuTest, TheRightDigitsOpenTheScreenTheGateWasOpenedFor) {
     EXPECT_EQ(menuSays(from), expected) << c.opener;
     game->advance(1.1);
     EXPECT_EQ(static_cast<engine::Scene*>(game->screen())->getScreenName(), c.screen);
+  }
+}
+
+TEST_F(MenuTest, ARightAnswerWithNoScreenToOpenDoesNothing) {
+  for (int purpose : {0, 3}) {
+    launchToMenu();
+    MainMenuScene* m = menu();
+    m->gatePurpose = purpose;
+    m->fn_showLockScreen();
+    tapDigits(asked());
+    int from = mark();
+    game->advance(0.5);
+    EXPECT_TRUE(since(from).empty()) << purpose << ": " << since(from)[0];
+    EXPECT_TRUE(gateShown()) << purpose;
+    EXPECT_EQ(menu(), m) << purpose;
   }
 }
 
