@@ -78,19 +78,18 @@ void MainMenuScene::buildPlayButtons(float vw, float vh) {
   Size bg = background->getBoundingBox().size;
   auto play = [this](Node* sender) { bn_play_tapped(sender); };
 
-  auto* first = engine::MenuItemImage::create("mainMenu/bn_play_1.png", "mainMenu/bn_play_2.png", play);
-  first->setPosition(vw / 2, vh / 2 - 0.094f * bg.height);
-  auto* firstMenu = engine::Menu::create();
-  firstMenu->setPosition(0, 0);
-  firstMenu->addChild(first);
-  addChild(firstMenu, 0);
-
-  auto* second = engine::MenuItemImage::create("mainMenu/bn_play.png", "mainMenu/bn_play.png", play);
-  second->setPosition(vw / 2, vh / 2 - 0.17f * bg.height);
-  auto* secondMenu = engine::Menu::create();
-  secondMenu->setPosition(0, 0);
-  secondMenu->addChild(second);
-  addChild(secondMenu, 10);
+  // Each play button sits in a menu of its own at the origin.
+  auto addPlayButton = [&](const char* normal, const char* pressed, float y, int z) {
+    auto* item = engine::MenuItemImage::create(normal, pressed, play);
+    item->setPosition(vw / 2, y);
+    auto* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(item);
+    addChild(menu, z);
+    return item;
+  };
+  addPlayButton("mainMenu/bn_play_1.png", "mainMenu/bn_play_2.png", vh / 2 - 0.094f * bg.height, 0);
+  auto* second = addPlayButton("mainMenu/bn_play.png", "mainMenu/bn_play.png", vh / 2 - 0.17f * bg.height, 10);
   second->runAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::ScaleTo::create(0.5, 1.1f), engine::ScaleTo::create(0.5, 1.0f)})));
 }
