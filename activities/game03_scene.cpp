@@ -1,6 +1,163 @@
 #include "activities/game03_scene.h"
 
+#include "activities/numbered_path.h"
+#include "app/app_shell.h"
+#include "app/random_draw.h"
 #include "app/screen.h"
+#include "engine/action/animate.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/input/touch.h"
+
+using engine::FadeOut;
+using engine::ScaleTo;
+using engine::Sequence;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+constexpr int kPieceZ = 2, kGateZ = 3, kTrailZ = 4, kFinalZ = 4, kHeadZ = 5, kWaitingZ = 5, kCheeringZ = 6;
+constexpr const char* kVerticalPiece = "game_3/3_path_v.png";
+constexpr const char* kHorizontalPiece = "game_3/3_path_h.png";
+
+engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+
+// The character stands just right of the gate, its feet level with the gate's foot.
+Vec2 besideTheGate(const Sprite* gate, const Sprite* character) {
+  engine::Size g = gate->getContentSize(), c = character->getContentSize();
+  return {gate->getPositionX() + g.width / 2 + 0.4f * c.width,
+          gate->getPositionY() - g.height / 2 + 0.55f * c.height};
+}
+}  // namespace
 
 engine::Scene* Game03Scene::createScene() { return createScreenScene<Game03Scene>(); }
 Game03Scene* Game03Scene::create() { return createScreen<Game03Scene>(); }
+
+void Game03Scene::buildBackgroundPieces() {
+  auto& frames = engine::Director::getInstance().getSpriteFrameCache();
+  frames.removeSpriteFrames();
+  frames.addSpriteFramesWithFile("game_3/3_ch.plist", "game_3/3_ch.png");
+  buildGrid();
+}
+
+void Game03Scene::buildGrid() {
+  engine::Size vertical = Sprite::create(kVerticalPiece)->getContentSize();
+  engine::Size horizontal = Sprite::create(kHorizontalPiece)->getContentSize();
+  PathGridLines lines = pathGridLines(vw, vh, background_->getContentSize().height, vertical, horizontal);
+  for (const PathPiece& p : pathPieces(lines)) {
+    Sprite* piece = Sprite::create(p.vertical ? kVerticalPiece : kHorizontalPiece);
+    piece->setPosition(p.centre);
+    addChild(piece, kPieceZ);
+    pieces_[p.number] = piece;
+  }
+  buildGateAndCharacters(lines);
+  removeLayoutPieces();
+}
+
+void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
+  gate_ = Sprite::create("game_3/3_gate_1.png");
+  gate_->setPosition(lines.xR, lines.yB + 0.1f * gate_->getContentSize().height);
+  addChild(gate_, kGateZ);
+  gate_->runAction(engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.0f), ScaleTo::create(0.5, 0.9f)})));
+
+  head_ = Sprite::create("game_3/3_head.png");
+  head_->setPosition(lines.xL, lines.yT);
+  addChild(head_, kHeadZ);
+
+  waiting_ = Sprite::createWithSpriteFrameName("3_ch_0.png");
+  waiting_->setPosition(besideTheGate(gate_, waiting_));
+  waiting_->setVisible(true);
+  addChild(waiting_, kWaitingZ);
+
+  cheering_ = Sprite::createWithSpriteFrameName("3_ch_1.png");
+  cheering_->setPosition(besideTheGate(gate_, cheering_));
+  cheering_->setVisible(false);
+  addChild(cheering_, kCheeringZ);
+  auto* cheer = engine::Animation::createFromPattern("3_ch_%d.png", 1, 13, 0.06f);
+  cheering_->runAction(engine::RepeatForever::create(engine::Animate::create(cheer)));
+}
+
+void Game03Scene::removeLayoutPieces() {
+  for (int k = 1; k <= kPathPieces; ++k) segmentOpen[k] = 1;
+  pathLayout = randomUpTo(kPathLayouts);
+  for (int k : removedPieces(pathLayout)) {
+    pieces_[k]->setVisible(false);
+    segmentOpen[k] = 0;
+  }
+}
+
+bool Game03Scene::onOpenPiece(Vec2 at) const {
+  for (int k = 1; k <= kPathPieces; ++k)
+    if (segmentOpen[k] == 1 && pieces_[k]->getBoundingBox().containsPoint(at)) return true;
+  return false;
+}
+
+bool Game03Scene::onTouchBegan(engine::Touch* touch) {
+  Vec2 at = touch->getLocation();
+  if (head_->getBoundingBox().containsPoint(at))
+    audio().playEffect(numberedPath("audio/0_lamb_%d.mp3", randomOneOrTwo()));
+  removeStarTrail();  // a touch that never ended (cancelled) may have left one
+  starTrail_ = engine::ParticleSystem::createFlower(200);
+  addChild(starTrail_.get(), kTrailZ);
+  starTrail_->setTangentialAccel(10);
+  starTrail_->setLife(3);
+  starTrail_->setPosition(at);
+  starTrail_->setTexture("common/star.png");
+  starTrail_->setVisible(false);
+  return true;
+}
+
+// The head follows only a finger that is on it and on an open piece, so it
+// can never cross a gap or jump to where the finger has run ahead.
+void Game03Scene::onTouchMoved(engine::Touch* touch) {
+  Vec2 at = touch->getLocation();
+  if (!head_->getBoundingBox().containsPoint(at) || !onOpenPiece(at)) return;
+  head_->setPosition(at);
+  if (starTrail_) {
+    starTrail_->setPosition(at);
+    starTrail_->setVisible(true);
+  }
+  waiting_->setVisible(false);
+  cheering_->setVisible(true);
+}
+
+void Game03Scene::onTouchEnded(engine::Touch*) {
+  endDrag();
+  // Only a lift counts: passing over the gate completes nothing.
+  if (head_->getBoundingBox().intersectsRect(gate_->getBoundingBox())) completeBoard();
+}
+
+void Game03Scene::onTouchCancelled(engine::Touch*) { endDrag(); }
+
+void Game03Scene::endDrag() {
+  removeStarTrail();
+  waiting_->setVisible(true);
+  cheering_->setVisible(false);
+}
+
+void Game03Scene::completeBoard() {
+  removeTouchListener();
+  for (engine::Node* b : std::initializer_list<engine::Node*>{prev_, next_, sound1_, sound2_, question_})
+    b->runAction(FadeOut::create(0.5));
+  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) b->setEnabled(false);
+  for (engine::Node* n : std::initializer_list<engine::Node*>{home_, gate_, head_, waiting_})
+    n->runAction(FadeOut::create(0.5));
+  for (int k = 1; k <= kPathPieces; ++k) pieces_[k]->runAction(FadeOut::create(0.5));
+
+  final_ = Sprite::create("game_3/3_final.png");
+  final_->setPosition(vw / 2, vh / 2);
+  final_->setOpacity(1);
+  addChild(final_, kFinalZ);
+  final_->runAction(engine::FadeIn::create(0.5));
+
+  AppShell::getDelegate()->incKidozCounterComplete();
+  activityDone = 1;
+  runAfter(2.0f, &ActivityScene::fn_stars);
+}
+
+void Game03Scene::removeStarTrail() {
+  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
+  if (gone) gone->removeFromParent();
+}

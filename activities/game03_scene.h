@@ -1,7 +1,11 @@
 #pragma once
-// Activity 3: path tracing. The frame is complete; the board joins through
-// buildBackgroundPieces and the touch hooks, and calls fn_stars when the gate is reached.
+// Activity 3, path tracing: twelve path pieces join a grid of three by three
+// nodes, four of them taken away by one of three layouts. The child drags the
+// head from the top-left node along the open pieces to the pulsing gate at the
+// bottom right; lifting the finger with the head on the gate completes the
+// board, a final picture fades in, the celebration plays and activity 4 follows.
 #include "activities/activity_scene.h"
+#include "activities/path_grid.h"
 
 class Game03Scene : public ActivityScene {
  public:
@@ -9,4 +13,45 @@ class Game03Scene : public ActivityScene {
   static engine::Scene* createScene();
   static Game03Scene* create();
   Game03Scene() : ActivityScene(3) {}
+
+  // The board is built with the background; these have nothing left to do.
+  void fn_setStage() {}
+  void fn_update() {}
+
+  int pathLayout = 0;                       // 1..3: which four pieces are taken away
+  int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
+
+  engine::Sprite* piece(int number) const { return number >= 1 && number <= kPathPieces ? pieces_[number] : nullptr; }
+  engine::Sprite* head() const { return head_; }
+  engine::Sprite* gate() const { return gate_; }
+  engine::Sprite* waitingCharacter() const { return waiting_; }
+  engine::Sprite* cheeringCharacter() const { return cheering_; }
+  engine::Sprite* finalPicture() const { return final_; }
+  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
+  bool isComplete() const { return final_ != nullptr; }
+
+ protected:
+  void buildBackgroundPieces() override;
+  bool onTouchBegan(engine::Touch* touch) override;
+  void onTouchMoved(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch) override;
+  void onTouchCancelled(engine::Touch* touch) override;
+
+ private:
+  void buildGrid();
+  void buildGateAndCharacters(const PathGridLines& lines);
+  void removeLayoutPieces();
+  bool onOpenPiece(engine::Vec2 at) const;
+  void endDrag();
+  void completeBoard();
+  void removeStarTrail();
+
+  engine::Sprite* pieces_[kPathPieces + 1] = {};
+  engine::Sprite* head_ = nullptr;
+  engine::Sprite* gate_ = nullptr;
+  engine::Sprite* waiting_ = nullptr;
+  engine::Sprite* cheering_ = nullptr;
+  engine::Sprite* final_ = nullptr;
+  // Made at every touch and removed when it ends: held, so a late move never reaches a freed trail.
+  engine::RefPtr<engine::ParticleSystem> starTrail_;
 };

@@ -1,12 +1,12 @@
 #pragma once
-// Activity 4: placing five characters. The frame is complete; the placing play
-// (shared with activity 7) joins through buildField, the touch hooks and afterPrevNextReturned.
-#include "activities/activity_scene.h"
+// Activity 4: placing five characters (Annie, a boy, the lamb and two girls)
+// onto their outlines. The play is the placing board; the cast is activity 4's.
+#include "activities/placing_board.h"
 
-class Game04Scene : public ActivityScene {
+class Game04Scene : public PlacingBoardScene {
  public:
   static constexpr const char* kClassName = "Game04Scene";
   static engine::Scene* createScene();
   static Game04Scene* create();
-  Game04Scene() : ActivityScene(4) {}
+  Game04Scene() : PlacingBoardScene(4, placingCast4()) {}
 };

@@ -1,22 +1,68 @@
 #include "activities/game05_scene.h"
 
+#include "activities/card_table.h"
 #include "activities/numbered_path.h"
+#include "app/app_shell.h"
+#include "app/random_draw.h"
 #include "app/screen.h"
+#include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
+#include "engine/input/touch.h"
+
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::Sequence;
+
+namespace {
+constexpr float kRowOffset = 0.2f;  // card widths above the screen's middle
+constexpr int kBadgeZ = 3;
+constexpr float kBadgeScale = 0.8f;
+constexpr float kBadgeOffset = 0.4f;  // of the card's size, towards its top right
+
+engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+}  // namespace
 
 engine::Scene* Game05Scene::createScene() { return createScreenScene<Game05Scene>(); }
 Game05Scene* Game05Scene::create() { return createScreen<Game05Scene>(); }
 
+void Game05Scene::buildBackgroundPieces() {
+  float cw = 0;
+  engine::Sprite* row[3];
+  layCardRow(this, vw, vh, kRowOffset, cw, row);
+  for (int k = 1; k <= kCards; ++k) cards_[k] = row[k - 1];
+
+  readyMark_ = engine::Sprite::create("game_5/5_ready1.png");
+  readyMark_->setOpacity(1);
+  readyMark_->setScale(kBadgeScale);
+  addChild(readyMark_, kBadgeZ);
+}
+
+void Game05Scene::buildField() { roundsWon = 0; }
+
+std::vector<engine::Action*> Game05Scene::introStepsAfterTune() {
+  return {CallFunc::create([this] { fn_setStage(); })};
+}
+
+void Game05Scene::then(float seconds, void (Game05Scene::*step)()) {
+  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })}));
+}
+
+void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d.mp3", cardPicture[k])); }
+
+// ---- question and music ----
+
 void Game05Scene::fn_playQn() {
-  engine::AudioEngine::getInstance().setBackgroundMusicVolume(0.3f);
+  audio().setBackgroundMusicVolume(0.3f);
   ActivityScene::fn_playQn();
 }
 
 void Game05Scene::fn_playBG() { startTune(); }
 
 void Game05Scene::bn_repeat_tapped() {
-  inputState = 0;
+  inputState = kIgnored;
   ActivityScene::bn_repeat_tapped();
 }
 
@@ -25,16 +71,110 @@ std::string Game05Scene::replayedQuestion() {
   return targetPicture > 0 ? numberedPath("audio/5_qn_%d.mp3", targetPicture) : values().question;
 }
 
-std::vector<engine::Action*> Game05Scene::introStepsAfterTune() {
-  return {engine::CallFunc::create([this] { fn_setStage(); })};
-}
-
-// Until the cards come, a round only opens the buttons.
-void Game05Scene::fn_setStage() { fn_enableUserInput(); }
-
 void Game05Scene::fn_enableUserInput() {
   setQuestionAndSoundEnabled(true);
   setQuestionAndSoundOpacity(255);
-  inputState = 1;
-  engine::AudioEngine::getInstance().setBackgroundMusicVolume(1.0f);
+  inputState = kAccepted;
+  audio().setBackgroundMusicVolume(1.0f);
+}
+
+// ---- a round ----
+
+void Game05Scene::fn_setStage() {
+  std::vector<int> faces = randomDistinct(kCards, kFaces);
+  for (int k = 1; k <= kCards; ++k) cardPicture[k] = faces[k - 1];
+  targetCard = randomUpTo(kCards);
+  targetPicture = cardPicture[targetCard];
+  inputState = kIgnored;
+  showStep = 1;
+  setQuestionAndSoundEnabled(false);
+  then(1.0f, &Game05Scene::fn_openCard1);
+}
+
+bool Game05Scene::onTouchBegan(engine::Touch* touch) {
+  if (inputState != kAccepted) return true;
+  engine::Vec2 at = touch->getLocation();
+  for (int k = 1; k <= kCards; ++k) {
+    if (!cards_[k]->getBoundingBox().containsPoint(at)) continue;
+    inputState = kIgnored;
+    // A replay started now would accept taps again 2.5 s later, in the middle
+    // of judging this card: the question waits until the card is judged.
+    setQuestionAndSoundEnabled(false);
+    currentCard = k;
+    fn_callOpen();
+    break;
+  }
+  return true;
+}
+
+void Game05Scene::foundTarget() {
+  int k = currentCard;
+  engine::log("right answer");
+  roundsWon += 1;
+  setQuestionAndSoundEnabled(false);
+  audio().setBackgroundMusicVolume(0.3f);
+  inputState = kAnsweredRight;
+
+  engine::Sprite* found = cards_[k];
+  engine::Size size = found->getContentSize();
+  readyMark_->setOpacity(1);
+  readyMark_->setPosition(found->getPositionX() + kBadgeOffset * size.width,
+                          found->getPositionY() - kBadgeOffset * size.height);
+  readyMark_->runAction(engine::FadeIn::create(0.5));
+  speakFace(k);
+
+  // The other two cards are shown in ascending order.
+  std::vector<int> others;
+  for (int j = 1; j <= kCards; ++j)
+    if (j != k) others.push_back(j);
+  runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([this] { fn_playRightSound(); }),
+                              DelayTime::create(2.0), CallFunc::create([this, j = others[0]] { openCard(j); }),
+                              DelayTime::create(2.0), CallFunc::create([this, j = others[1]] { openCard(j); }),
+                              DelayTime::create(2.0), CallFunc::create([this] { fn_fadeOut(); })}));
+}
+
+void Game05Scene::wrongCard() {
+  int k = currentCard;
+  engine::log("wrong answer");
+  speakFace(k);
+  float d = 0.05f * cards_[1]->getBoundingBox().size.width;
+  std::vector<engine::Action*> steps{DelayTime::create(1.0)};
+  for (engine::Action* move : shakeMoves(d, 2)) steps.push_back(move);
+  steps.push_back(DelayTime::create(0.5));
+  steps.push_back(CallFunc::create([this, k] { closeCard(k); }));
+  cards_[k]->runAction(engine::autoreleased<Sequence>(steps));
+}
+
+void Game05Scene::fn_playRightSound() { audio().playEffect(numberedPath("audio/right_%d.mp3", randomUpTo(3))); }
+
+// ---- between rounds, and the end ----
+
+void Game05Scene::fn_fadeOut() {
+  if (roundsWon >= kRounds) {
+    endActivity();
+    return;
+  }
+  readyMark_->runAction(engine::FadeOut::create(0.5));
+  for (int k = 1; k <= kCards; ++k) cards_[k]->runAction(engine::FadeOut::create(0.5));
+  then(1.0f, &Game05Scene::fn_update);
+}
+
+void Game05Scene::fn_update() {
+  for (int k = 1; k <= kCards; ++k) cards_[k]->setTexture(kCardBack);
+  fn_fadeIn();
+}
+
+void Game05Scene::fn_fadeIn() {
+  for (int k = 1; k <= kCards; ++k) cards_[k]->runAction(engine::FadeIn::create(0.5));
+  then(1.0f, &Game05Scene::fn_setStage);
+}
+
+void Game05Scene::endActivity() {
+  // The question button is already disabled since the right answer.
+  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_}) b->setEnabled(false);
+  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_, question_})
+    b->runAction(engine::FadeOut::create(0.5));
+  AppShell::getDelegate()->incKidozCounterComplete();
+  activityDone = 1;
+  runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([this] { fn_stars(); })}));
 }

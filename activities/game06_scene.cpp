@@ -1,11 +1,48 @@
 #include "activities/game06_scene.h"
 
+#include "activities/numbered_path.h"
+#include "app/app_shell.h"
+#include "app/random_draw.h"
 #include "app/screen.h"
+#include "engine/action/animate.h"
+#include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
+#include "engine/input/touch.h"
+
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::MoveBy;
+using engine::Sequence;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+constexpr int kBackLambZ = 2, kBackHillZ = 3, kFrontLambZ = 4, kFrontHillZ = 5;
+constexpr int kScoreBarZ = 9, kHeadZ = 10, kFinalZ = 9;
+constexpr float kBackRowScale = 0.8f;
+constexpr const char* kUpSound = "audio/6_up.mp3";
+constexpr const char* kDownSound = "audio/6_down.mp3";
+
+// Hiding places, as fractions of the backdrop's box from the screen's centre.
+constexpr Vec2 kLambOffsets[Game06Scene::kLambs + 1] = {
+    {0, 0},                                                // unused
+    {-0.26f, -0.088f}, {0, -0.088f}, {0.272f, -0.088f},   // back row
+    {-0.363f, -0.265f}, {0, -0.265f}, {0.344f, -0.265f},  // front row
+};
+
+bool inBackRow(int k) { return k <= 3; }
+
+engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+}  // namespace
 
 engine::Scene* Game06Scene::createScene() { return createScreenScene<Game06Scene>(); }
 Game06Scene* Game06Scene::create() { return createScreen<Game06Scene>(); }
+
+// ---- the frame's steps with this activity's pop sounds ----
 
 void Game06Scene::fn_playBG() {
   ActivityScene::fn_playBG();
@@ -24,6 +61,156 @@ void Game06Scene::fn_resetBG() {
 }
 
 std::vector<engine::Action*> Game06Scene::introStepsAfterTune() {
-  return {engine::CallFunc::create([this] { fn_showHUD(); }), engine::DelayTime::create(1.0),
-          engine::CallFunc::create([this] { fn_setStage(); })};
+  return {CallFunc::create([this] { fn_showHUD(); }), DelayTime::create(1.0),
+          CallFunc::create([this] { fn_setStage(); })};
+}
+
+// ---- the build ----
+
+void Game06Scene::buildBackgroundPieces() {
+  auto& frames = engine::Director::getInstance().getSpriteFrameCache();
+  frames.removeSpriteFrames();
+  frames.addSpriteFramesWithFile("game_6/6_lamb.plist", "game_6/6_lamb.png");
+  buildScenery();
+  buildLambs();
+  buildScoreBar();
+}
+
+void Game06Scene::buildScenery() {
+  float H = background_->getBoundingBox().size.height;
+  backHill_ = Sprite::create("game_6/6_bg2.png");
+  backHill_->setPosition(vw / 2, vh / 2 - 0.048f * H);
+  addChild(backHill_, kBackHillZ);
+
+  // The front hill hangs directly below the back hill.
+  frontHill_ = Sprite::create("game_6/6_bg3.png");
+  float b2 = backHill_->getBoundingBox().size.height, b3 = frontHill_->getBoundingBox().size.height;
+  frontHill_->setPosition(vw / 2, backHill_->getPositionY() - b2 / 2 - b3 / 2);
+  addChild(frontHill_, kFrontHillZ);
+}
+
+void Game06Scene::buildLambs() {
+  engine::Size bg = background_->getBoundingBox().size;
+  for (int k = 1; k <= kLambs; ++k) {
+    Sprite* lamb = Sprite::createWithSpriteFrameName("6_lamb_1.png");
+    lamb->setPosition(vw / 2 + kLambOffsets[k].x * bg.width, vh / 2 + kLambOffsets[k].y * bg.height);
+    if (inBackRow(k)) lamb->setScale(kBackRowScale);
+    addChild(lamb, inBackRow(k) ? kBackLambZ : kFrontLambZ);
+    lambs_[k] = lamb;
+  }
+  for (int k = 1; k <= kLambs; ++k) {
+    auto* loop = engine::Animation::createFromPattern("6_lamb_%d.png", 1, 16, 0.06f);
+    lambs_[k]->runAction(engine::RepeatForever::create(engine::Animate::create(loop)));
+  }
+}
+
+void Game06Scene::buildScoreBar() {
+  scoreBar_ = Sprite::create("game_6/6_holder.png");
+  scoreBar_->setPosition(vw / 2, -scoreBar_->getBoundingBox().size.height / 2);  // just below the screen
+  addChild(scoreBar_, kScoreBarZ);
+
+  for (int i = 1; i <= kHitsToWin; ++i) heads_[i] = Sprite::create("game_6/6_head_1.png");
+  headWidth = heads_[1]->getContentSize().width;
+  headGap = (vw - kHitsToWin * headWidth) / (kHitsToWin + 1);
+  for (int i = 1; i <= kHitsToWin; ++i)
+    heads_[i]->setPosition(i * headGap + (i - 0.5f) * headWidth, scoreBar_->getPositionY());
+  for (int i = 1; i <= kHitsToWin; ++i) addChild(heads_[i], kHeadZ);
+}
+
+// ---- the score bar ----
+
+void Game06Scene::moveScoreBar(float dy) {
+  scoreBar_->runAction(MoveBy::create(0.5, {0, dy}));
+  for (int i = 1; i <= kHitsToWin; ++i) heads_[i]->runAction(MoveBy::create(0.5, {0, dy}));
+}
+
+void Game06Scene::fn_showHUD() { moveScoreBar(scoreBar_->getContentSize().height); }
+void Game06Scene::fn_hideHUD() { moveScoreBar(-scoreBar_->getContentSize().height); }
+
+void Game06Scene::fn_updateHUD() {
+  if (hits < 1 || hits > kHitsToWin) {
+    engine::log("no score head %d to colour", hits);
+    return;
+  }
+  heads_[hits]->setTexture("game_6/6_head_2.png");
+}
+
+// ---- the lambs ----
+
+float Game06Scene::lift(int k) const {
+  const Sprite* lamb = this->lamb(k);
+  if (!lamb) return 0;
+  return (inBackRow(k) ? 0.5f : 0.6f) * lamb->getContentSize().height;
+}
+
+void Game06Scene::fn_setStage() {
+  do currentLamb = randomUpTo(kLambs);
+  while (currentLamb == lastLamb);
+  lambs_[currentLamb]->runAction(MoveBy::create(0.3, {0, lift(currentLamb)}));
+  lambUp[currentLamb] = 1;  // it may be tapped while still rising
+  if (popSounds == 1) audio().playEffect(kUpSound);
+  hideAction_ = runAction(Sequence::create({DelayTime::create(2.0), CallFunc::create([this] { fn_hideLamb(); })}));
+}
+
+void Game06Scene::fn_hideLamb() {
+  hideAction_.reset();
+  lambs_[currentLamb]->runAction(MoveBy::create(0.2, {0, -lift(currentLamb)}));
+  lambUp[currentLamb] = 0;
+  lastLamb = currentLamb;
+  if (popSounds == 1) audio().playEffect(kDownSound);
+  runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([this] { fn_setStage(); })}));
+}
+
+bool Game06Scene::onTouchBegan(engine::Touch* touch) {
+  Vec2 at = touch->getLocation();
+  for (int k = 1; k <= kLambs; ++k) {
+    if (lambUp[k] == 1 && lambs_[k]->getBoundingBox().containsPoint(at)) {
+      hitLamb(k);
+      break;
+    }
+  }
+  return true;  // every touch is claimed
+}
+
+void Game06Scene::hitLamb(int k) {
+  lambUp[k] = 0;
+  hits += 1;
+  lastLamb = k;
+  fn_updateHUD();
+  // The tapped lamb must not also duck and pop a second lamb.
+  engine::RefPtr<engine::Action> pending = std::move(hideAction_);
+  if (pending) stopAction(pending.get());
+  lambs_[k]->runAction(engine::FadeOut::create(0.5));
+  audio().playEffect(numberedPath("audio/0_lamb_%d.mp3", randomOneOrTwo()));
+  runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([this] { fn_resetLamb(); })}));
+}
+
+void Game06Scene::fn_resetLamb() {
+  if (hits >= kHitsToWin) {
+    endGame();
+    return;
+  }
+  // Back to its hiding place behind the hill, ready to pop again.
+  Sprite* lamb = lambs_[lastLamb];
+  lamb->setPosition(lamb->getPositionX(), lamb->getPositionY() - lift(lastLamb));
+  lamb->setOpacity(255);
+  fn_setStage();
+}
+
+void Game06Scene::endGame() {
+  for (engine::Node* b : std::initializer_list<engine::Node*>{prev_, next_, sound1_, sound2_, question_})
+    b->runAction(engine::FadeOut::create(0.5));
+  for (engine::MenuItemImage* b : {prev_, next_, sound1_, sound2_, question_, home_}) b->setEnabled(false);
+  home_->runAction(engine::FadeOut::create(0.5));
+  fn_hideHUD();
+
+  final_ = Sprite::create("game_6/6_final.png");
+  final_->setPosition(vw / 2, vh / 2);
+  final_->setOpacity(1);
+  addChild(final_, kFinalZ);
+  final_->runAction(engine::FadeIn::create(0.5));
+
+  AppShell::getDelegate()->incKidozCounterComplete();
+  activityDone = 1;
+  runAfter(1.0f, &ActivityScene::fn_stars);
 }

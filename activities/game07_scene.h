@@ -1,12 +1,12 @@
 #pragma once
-// Activity 7: placing five characters, second set. The frame is complete; the
-// placing play (shared with activity 4) joins through buildField, the touch hooks and afterPrevNextReturned.
-#include "activities/activity_scene.h"
+// Activity 7: placing five characters, second set, with the heart that comes
+// out when character 3 is placed. The play is the placing board; the cast is activity 7's.
+#include "activities/placing_board.h"
 
-class Game07Scene : public ActivityScene {
+class Game07Scene : public PlacingBoardScene {
  public:
   static constexpr const char* kClassName = "Game07Scene";
   static engine::Scene* createScene();
   static Game07Scene* create();
-  Game07Scene() : ActivityScene(7) {}
+  Game07Scene() : PlacingBoardScene(7, placingCast7()) {}
 };

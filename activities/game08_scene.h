@@ -1,12 +1,61 @@
 #pragma once
-// Activity 8: memory pairs. The frame is complete (no music buttons, the common
-// tune only); the cards join through buildBackgroundPieces and the touch hooks.
+// Activity 8: memory pairs. Six cards lie face down in two rows of three;
+// three pictures are dealt, each to two cards. The child turns two cards a
+// turn; each face speaks its name. A pair stays up with praise; two that
+// differ shake and turn back. After the third pair the control bar fades, the
+// celebration plays and the ring moves on. The frame's differences: no music
+// buttons, the common tune only.
 #include "activities/activity_scene.h"
 
 class Game08Scene : public ActivityScene {
  public:
   static constexpr const char* kClassName = "Game08Scene";
+  static constexpr int kCards = 6;
+  static constexpr int kPictures = 3;
+  enum CardState { kFaceDown = 0, kTurnedFirst = 1, kTurnedSecond = 2 };
+
   static engine::Scene* createScene();
   static Game08Scene* create();
   Game08Scene() : ActivityScene(8) {}
+
+  void fn_callOpen();
+  void fn_open1(float dt);
+  void fn_open2(float dt);
+  void fn_check();
+  void fn_callClose();
+  void fn_close(float dt);
+  void fn_playRightSound();
+  void fn_playWrongSound();
+
+  // Indexed by card 1..6 (entry 0 unused): 1..3 the top row, 4..6 the bottom
+  // row, each left to right.
+  int cardPicture[kCards + 1] = {};  // picture 1..3; each on exactly two cards
+  int cardState[kCards + 1] = {};    // a matched card keeps 1 or 2 to the end
+  int openCount = 0;                 // cards turned this turn
+  int firstCard = 0, secondCard = 0;
+  int firstPicture = 0, secondPicture = 0;
+  int pairsFound = 0;
+  int pendingCard = 0;  // from the touch to fn_callOpen
+  // The two turning animations, which may overlap, and the turning back.
+  int open1Card = 0, open1Ticks = 0;
+  float open1ScaleX = 0;
+  int open2Card = 0, open2Ticks = 0;
+  float open2ScaleX = 0;
+  int closeTicks = 0;
+  float closeScaleX = 0;
+
+  engine::Sprite* card(int k) const { return cards_[k]; }
+
+ protected:
+  void buildBackgroundPieces() override;
+  bool onTouchBegan(engine::Touch* touch) override;
+
+ private:
+  void deal();
+  // One tick of a card's turning; true when the turn is over.
+  bool turnTick(int cardNumber, int& ticks, float& scaleX, const char* timer);
+  void squareAllCards();
+  void endActivity();
+
+  engine::Sprite* cards_[kCards + 1] = {};
 };

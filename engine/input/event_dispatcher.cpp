@@ -82,7 +82,7 @@ std::vector<EventListener*> EventDispatcher::orderedFor(Node* root) const {
     if (it == drawIndex.end() || l->paused_ || !l->enabled_ || !l->target_->isRunning()) continue;
     ordered.emplace_back(it->second, l);
   }
-  // Topmost first; among listeners of one node, the later registered first.
+  // Topmost first; among listeners of one node, the earlier registered first.
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<EventListener*> result;

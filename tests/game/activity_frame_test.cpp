@@ -178,8 +178,13 @@ TEST_F(ActivityTest, QuestionAndTuneTimelineOfEveryActivity) {
     EXPECT_EQ(trace.count("audio.effect " + std::string(c.question)), 1);
     EXPECT_EQ(trace.count("audio.music.play"), 0);
     game->advance(2 * margin);
-    EXPECT_TRUE(question->isEnabled());
     EXPECT_GE(trace.find("audio.music.play " + std::string(c.tune) + " loop"), 0);
+    if (c.number == 5) {
+      // The card game's buttons wait for its first round to ask its question.
+      EXPECT_FALSE(question->isEnabled());
+      for (int frame = 0; frame < 60 * 15 && !question->isEnabled(); ++frame) game->frame();
+    }
+    EXPECT_TRUE(question->isEnabled());
 
     int before = int(trace.lines().size());
     tapNode(question);
@@ -364,11 +369,14 @@ TEST_F(ActivityTest, ActivityFiveAsksTheRoundQuestionAndLowersTheMusicForTheIntr
   ASSERT_GE(asked, 0);
   EXPECT_GE(trace.find("audio.music.volume 0.3"), 0);
   EXPECT_LT(trace.find("audio.music.volume 0.3"), asked);
-  game->advance(3.1);
-  a->targetPicture = 2;
+  // The buttons wait for the first round to ask its own question.
+  for (int frame = 0; frame < 60 * 15 && !a->questionButton()->isEnabled(); ++frame) game->frame();
+  ASSERT_TRUE(a->questionButton()->isEnabled());
+  std::string roundQuestion = "audio.effect audio/5_qn_" + std::to_string(a->targetPicture) + ".mp3";
+  EXPECT_EQ(trace.count(roundQuestion), 1);
   tapNode(a->questionButton());
   EXPECT_EQ(a->inputState, 0);
-  EXPECT_GE(trace.find("audio.effect audio/5_qn_2.mp3"), 0);
+  EXPECT_EQ(trace.count(roundQuestion), 2);
   game->advance(2.6);
   EXPECT_EQ(a->inputState, 1);
   EXPECT_TRUE(a->questionButton()->isEnabled());

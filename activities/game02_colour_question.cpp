@@ -1,0 +1,128 @@
+// Activity 2's colour question: after the praise a smoke covers the scene,
+// one character is lifted above it, the question about it is spoken and
+// three colour pictures are shown and named; the one showing picture 1 is right.
+#include <cstdio>
+#include <string>
+
+#include "activities/game02_scene.h"
+#include "activities/numbered_path.h"
+#include "app/random_draw.h"
+#include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
+
+using engine::Vec2;
+
+namespace {
+constexpr int kSmokeZ = 5, kOptionZ = 6, kLiftedZ = 6;
+constexpr uint8_t kFaintOpacity = 10;  // where the smoke and the slots fade in from
+
+// Slot centres as fractions of the background's box, from the screen's centre.
+constexpr Vec2 kSlotOffsets[Game02Scene::kOptions + 1] = {{0, 0}, {0.29f, 0.275f}, {0.29f, 0}, {0.29f, -0.275f}};
+
+// The spoken name of colour picture `picture` for character `character`.
+std::string colourNamePath(int character, int picture) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "audio/2_color%d_%d.mp3", character, picture);
+  return buffer;
+}
+
+engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+}  // namespace
+
+// The option order is drawn here, once per visit: the same for either question.
+void Game02Scene::buildQuestionPieces() {
+  smoke_ = engine::Sprite::create("game_2/2_smoke.png");
+  smoke_->setPosition(vw / 2, vh / 2);
+  smoke_->setVisible(false);
+  addChild(smoke_, kSmokeZ);
+
+  std::vector<int> order = randomDistinct(kOptions, kOptions);
+  for (int i = 1; i <= kOptions; ++i) optionPic[i] = order[i - 1];
+
+  engine::Size bg = background_->getBoundingBox().size;
+  for (int i = 1; i <= kOptions; ++i) {
+    options_[i] = engine::Sprite::create("game_2/2_color1_1.png");
+    options_[i]->setPosition(vw / 2 + kSlotOffsets[i].x * bg.width, vh / 2 + kSlotOffsets[i].y * bg.height);
+    options_[i]->setVisible(false);
+    addChild(options_[i], kOptionZ);
+  }
+}
+
+// The frame's praise has played (no star burst here): the placed characters
+// answer touches again until the options open.
+void Game02Scene::afterPraise() {
+  stage = 0;
+  after(2.0f, [this] { fn_nextQuestion(); });
+}
+
+void Game02Scene::fn_nextQuestion() {
+  audio().stopBackgroundMusic();
+  smoke_->setVisible(true);
+  smoke_->setOpacity(kFaintOpacity);
+  smoke_->runAction(engine::FadeIn::create(0.5));
+  for (int i = 1; i <= kOptions; ++i) options_[i]->setOpacity(kFaintOpacity);
+
+  questionChar = randomOneOrTwo();
+  const char* pictures = questionChar == 1 ? "game_2/2_color1_%d.png" : "game_2/2_color2_%d.png";
+  for (int i = 1; i <= kOptions; ++i) options_[i]->setTexture(numberedPath(pictures, optionPic[i]));
+  character(questionChar)->setLocalZOrder(kLiftedZ);  // above the smoke
+  after(1.0f, [this] { fn_playQn2(); });
+}
+
+void Game02Scene::fn_playQn2() {
+  audio().playEffect(numberedPath("audio/2_qn_%d.mp3", questionChar));
+  after(questionChar == 1 ? 3.5f : 4.0f, [this] { fn_playOption1(); });
+}
+
+// Slot i appears and is named; the last one opens the options to taps.
+void Game02Scene::playOption(int i) {
+  options_[i]->setVisible(true);
+  options_[i]->runAction(engine::FadeIn::create(0.5));
+  audio().playEffect(colourNamePath(questionChar, optionPic[i]));
+  if (i == 1) after(1.5f, [this] { fn_playOption2(); });
+  if (i == 2) after(1.5f, [this] { fn_playOption3(); });
+  if (i == kOptions) stage = kOptionsOpen;
+}
+
+// True when the touch lands on an option slot while the options are open.
+bool Game02Scene::touchOption(Vec2 at) {
+  if (stage != kOptionsOpen) return false;
+  for (int i = 1; i <= kOptions; ++i) {
+    if (!options_[i]->getBoundingBox().containsPoint(at)) continue;
+    // The question is answered once: a second tap must not end the play twice.
+    if (answered_) return true;
+    if (optionPic[i] == 1) {
+      answered_ = true;
+      audio().playEffect(numberedPath("audio/right_%d.mp3", randomUpTo(3)));
+      for (int j = 1; j <= kOptions; ++j)
+        if (j != i) options_[j]->runAction(engine::FadeOut::create(0.5));
+      after(1.0f, [this] { fn_nextGame(); });
+    } else {
+      // Faded, it stays in place and still answers taps.
+      audio().playEffect(numberedPath("audio/wrong_%d.mp3", randomUpTo(3)));
+      options_[i]->runAction(engine::FadeOut::create(0.5));
+    }
+    return true;
+  }
+  return false;
+}
+
+void Game02Scene::fn_nextGame() {
+  removeStarTrail();
+  ActivityScene::fn_nextGame();  // scheduled callbacks stop; prev and next return, next pulses
+}
+
+void Game02Scene::afterPrevNextReturned() {
+  for (int i = 1; i <= kOptions; ++i) options_[i]->runAction(engine::FadeOut::create(0.5));
+  smoke_->runAction(engine::FadeOut::create(0.5));
+
+  // One more listener that sees only touch-began (the build's stays registered).
+  beganOnlyListener_ = engine::TouchListener::create();
+  beganOnlyListener_->setSwallowTouches(true);
+  beganOnlyListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+  engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(beganOnlyListener_.get(),
+                                                                                         this);
+  stage = 0;
+  startTune();
+}

@@ -1,0 +1,359 @@
+// Activity 5, remember and find, played through the real game; and the card
+// turn it shares with activity 8.
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "activities/card_turn.h"
+#include "activities/game05_scene.h"
+#include "activity_fixture.h"
+
+using engine::Vec2;
+
+TEST(CardTurn, NarrowsNineTicksSwapsAtTheNarrowestWidensNineAndEndsSquare) {
+  int ticks = 0;
+  float scale = 0;
+  card_turn::start(ticks, scale);
+  EXPECT_EQ(ticks, 20);
+  EXPECT_EQ(scale, 1.0f);
+  std::vector<card_turn::Step> steps;
+  float narrowest = 1;
+  while (ticks > 0) {
+    steps.push_back(card_turn::tick(ticks, scale));
+    narrowest = std::min(narrowest, scale);
+    if (steps.back() == card_turn::Step::kSwapPicture) {
+      EXPECT_NEAR(scale, 0.1f, 1e-6);
+    }
+  }
+  using S = card_turn::Step;
+  std::vector<S> expected(9, S::kNarrowed);
+  expected.push_back(S::kSwapPicture);
+  expected.insert(expected.end(), 9, S::kWidened);
+  expected.push_back(S::kOver);
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(scale, 1.0f) << "nine steps down and nine up land on exactly 1";
+  EXPECT_NEAR(narrowest, 0.1f, 1e-6);
+  // Ticks past the end change nothing but the count (activity 5 rests on them).
+  EXPECT_EQ(card_turn::tick(ticks, scale), S::kOver);
+  EXPECT_EQ(ticks, -1);
+  EXPECT_EQ(scale, 1.0f);
+}
+
+class RememberAndFind : public ActivityTest {
+ protected:
+  Game05Scene* openGame(uint64_t seed = 1) {
+    openActivity(5, seed);
+    return g();
+  }
+  Game05Scene* g() { return screenAs<Game05Scene>(); }
+  // Runs the game a frame at a time until `done` holds (at most `limit` seconds).
+  bool runUntil(const std::function<bool()>& done, double limit = 20) {
+    for (double t = 0; t < limit && !done(); t += 1 / 60.0) game->frame();
+    return done();
+  }
+  bool untilAnswering() {
+    return runUntil([&] { return g()->inputState == Game05Scene::kAccepted; });
+  }
+  void tapCard(int k) { game->tap(centreInWorld(g()->card(k))); }
+  int wrongCard() { return g()->targetCard % 3 + 1; }
+  std::string face(int k) { return "game_5/5_card_" + std::to_string(g()->cardPicture[k]) + ".png"; }
+  std::string name(int k) { return "audio.effect audio/5_" + std::to_string(g()->cardPicture[k]) + ".mp3"; }
+  std::string roundQuestion() { return "audio.effect audio/5_qn_" + std::to_string(g()->targetPicture) + ".mp3"; }
+  bool allBacks() {
+    for (int k = 1; k <= 3; ++k)
+      if (g()->card(k)->pictureName() != "game_5/5_card_0.png") return false;
+    return true;
+  }
+  // Plays one round right: waits for the answering, taps the card asked for.
+  void winRound() {
+    ASSERT_TRUE(untilAnswering());
+    int won = g()->roundsWon;
+    tapCard(g()->targetCard);
+    ASSERT_TRUE(runUntil([&] { return g()->roundsWon == won + 1; }));
+  }
+};
+
+TEST_F(RememberAndFind, ThreeCardBacksLieInARowWithTheBadgeWaiting) {
+  Game05Scene* a = openGame();
+  engine::Size view = a->getContentSize();
+  float cw = a->card(2)->getContentSize().width;
+  ASSERT_GT(cw, 0);
+  const float columns[] = {0, -1.2f, 0, 1.2f};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    engine::Sprite* card = a->card(k);
+    EXPECT_EQ(card->pictureName(), "game_5/5_card_0.png");
+    EXPECT_EQ(card->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(card->getPositionX(), view.width / 2 + columns[k] * cw);
+    EXPECT_FLOAT_EQ(card->getPositionY(), view.height / 2 + 0.2f * cw);
+    EXPECT_EQ(card->getScaleX(), 1.0f);
+  }
+  // Made middle, left, right.
+  const auto& children = a->getChildren();
+  auto index = [&](engine::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+  EXPECT_LT(index(a->card(2)), index(a->card(1)));
+  EXPECT_LT(index(a->card(1)), index(a->card(3)));
+  EXPECT_EQ(picture("game_5/5_bg.png")->getLocalZOrder(), 1);
+  EXPECT_EQ(a->readyMark()->pictureName(), "game_5/5_ready1.png");
+  EXPECT_EQ(a->readyMark()->getLocalZOrder(), 3);
+  EXPECT_EQ(a->readyMark()->getOpacity(), 1);
+  EXPECT_FLOAT_EQ(a->readyMark()->getScale(), 0.8f);
+  EXPECT_FALSE(a->soundOneButton()->isVisible() || a->soundTwoButton()->isVisible());
+  EXPECT_EQ(a->roundsWon, 0);
+  EXPECT_EQ(a->inputState, 0);
+}
+
+// Showing, hiding and asking, with taps at every phase ignored.
+TEST_F(RememberAndFind, ARoundShowsEachCardInTurnHidesThemAllAndAsks) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Game05Scene* a = openGame(seed);
+    EXPECT_TRUE(runUntil([&] { return a->showStep == 1; }));
+    std::set<int> faces(a->cardPicture + 1, a->cardPicture + 4);
+    EXPECT_EQ(faces.size(), 3u);
+    for (int f : faces) EXPECT_TRUE(f >= 1 && f <= 11) << f;
+    ASSERT_TRUE(a->targetCard >= 1 && a->targetCard <= 3);
+    EXPECT_EQ(a->targetPicture, a->cardPicture[a->targetCard]);
+    EXPECT_FALSE(a->questionButton()->isEnabled());
+    int start = int(trace.lines().size());
+
+    auto tapAll = [&] {
+      for (int k = 1; k <= 3; ++k) tapCard(k);
+      EXPECT_EQ(a->inputState, 0);
+    };
+    tapAll();  // before the first card turns
+    for (int k = 1; k <= 3; ++k) {
+      ASSERT_TRUE(runUntil([&] { return a->card(k)->pictureName() == face(k); }));
+      EXPECT_LT(a->card(k)->getScaleX(), 0.5f) << "the face comes at the narrowest";
+      ASSERT_TRUE(runUntil([&] { return trace.find(name(k), start) >= 0; }));
+      EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
+      for (int j = 1; j < k; ++j) EXPECT_EQ(a->card(j)->pictureName(), face(j)) << "earlier cards stay up";
+      if (k == 2) tapAll();
+    }
+    ASSERT_TRUE(runUntil([&] { return allBacks(); }));
+    tapAll();  // while all are turned down
+    ASSERT_TRUE(runUntil([&] { return trace.find(roundQuestion(), start) >= 0; }));
+    tapAll();  // while the question is spoken
+    ASSERT_TRUE(untilAnswering());
+    int n1 = trace.find(name(1), start), n2 = trace.find(name(2), start), n3 = trace.find(name(3), start);
+    EXPECT_LT(n1, n2);
+    EXPECT_LT(n2, n3);
+    EXPECT_LT(n3, trace.find(roundQuestion(), start));
+    EXPECT_EQ(countFrom(start, "log right answer") + countFrom(start, "log wrong answer"), 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
+    EXPECT_TRUE(a->questionButton()->isEnabled());
+    EXPECT_EQ(a->questionButton()->getOpacity(), 255);
+    EXPECT_EQ(musicVolume(), 1.0f);
+    EXPECT_EQ(a->showStep, 0);
+    // A tap beside the cards leaves taps open.
+    game->tap({a->getContentSize().width / 2, 10});
+    EXPECT_EQ(a->inputState, 1);
+  }
+}
+
+TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoundBegins) {
+  std::set<int> targetsSeen;
+  for (uint64_t seed = 1; seed <= 30 && targetsSeen.size() < 3; ++seed) {
+    Game05Scene* a = openGame(seed);
+    ASSERT_TRUE(untilAnswering());
+    int k = a->targetCard;
+    if (!targetsSeen.insert(k).second) continue;
+    SCOPED_TRACE("card " + std::to_string(k));
+    std::vector<int> others;
+    for (int j = 1; j <= 3; ++j)
+      if (j != k) others.push_back(j);
+    int start = int(trace.lines().size());
+    tapCard(k);
+    EXPECT_EQ(a->inputState, 0);
+    tapCard(others[0]);  // a second tap while the first card turns
+    ASSERT_TRUE(runUntil([&] { return a->inputState == 2; }));
+    EXPECT_EQ(countFrom(start, "log right answer"), 1);
+    EXPECT_EQ(countFrom(start, "log wrong answer"), 0);
+    EXPECT_EQ(a->roundsWon, 1);
+    EXPECT_EQ(musicVolume(), 0.3f);
+    EXPECT_FALSE(a->questionButton()->isEnabled());
+    EXPECT_GT(trace.find(name(k), trace.find("log right answer", start)), 0);
+    engine::Size size = a->card(k)->getContentSize();
+    EXPECT_EQ(a->readyMark()->getPosition(), Vec2(a->card(k)->getPositionX() + 0.4f * size.width,
+                                                  a->card(k)->getPositionY() - 0.4f * size.height));
+    game->advance(0.6);
+    EXPECT_EQ(a->readyMark()->getOpacity(), 255);
+    EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 0);
+    game->advance(0.5);
+    EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 1);
+    tapCard(others[1]);  // taps wait during the reveal
+    EXPECT_EQ(a->card(others[1])->pictureName(), "game_5/5_card_0.png");
+
+    int praise = trace.find("audio.effect audio/right_", start);
+    for (int j : others) {
+      ASSERT_TRUE(runUntil([&] { return a->card(j)->pictureName() == face(j); }));
+      ASSERT_TRUE(runUntil([&] { return trace.find(name(j), praise) >= 0; }));
+      praise = trace.find(name(j), praise);
+    }
+    EXPECT_EQ(a->roundsWon, 1) << "the reveal is no answer";
+    ASSERT_TRUE(runUntil([&] { return a->card(1)->getOpacity() == 0; }));
+    EXPECT_EQ(a->readyMark()->getOpacity(), 0);
+    ASSERT_TRUE(runUntil([&] { return allBacks(); }));
+    ASSERT_TRUE(runUntil([&] { return a->showStep == 1; }));
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(a->card(j)->getOpacity(), 255);
+    EXPECT_EQ(a->readyMark()->getOpacity(), 0);
+    EXPECT_EQ(a->inputState, 0);
+    EXPECT_EQ(countFrom(start, "log right answer"), 1);
+  }
+  EXPECT_EQ(targetsSeen.size(), 3u);
+}
+
+TEST_F(RememberAndFind, AWrongCardShakesSpeaksAndTurnsBackAsOftenAsChosen) {
+  Game05Scene* a = openGame();
+  ASSERT_TRUE(untilAnswering());
+  int other = 6 - a->targetCard - wrongCard();  // the second wrong card
+  int wrongs[] = {wrongCard(), wrongCard(), other};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int k = wrongs[attempt];
+    SCOPED_TRACE("attempt " + std::to_string(attempt) + " card " + std::to_string(k));
+    ASSERT_NE(k, a->targetCard);
+    int start = int(trace.lines().size());
+    Vec2 home = a->card(k)->getPosition();
+    tapCard(k);
+    EXPECT_FALSE(a->questionButton()->isEnabled()) << "no replay while a card is judged";
+    ASSERT_TRUE(runUntil([&] { return trace.find("log wrong answer", start) >= 0; }));
+    EXPECT_EQ(trace.find(name(k), start), trace.find("log wrong answer", start) + 1);
+    EXPECT_EQ(a->card(k)->pictureName(), face(k));
+    tapCard(a->targetCard);  // judged: taps wait
+    float d = 0.05f * a->card(1)->getBoundingBox().size.width;
+    float left = home.x, right = home.x;
+    ASSERT_TRUE(runUntil([&] {
+      left = std::min(left, a->card(k)->getPositionX());
+      right = std::max(right, a->card(k)->getPositionX());
+      return trace.find("audio.effect audio/0_wrong.mp3", start) >= 0;
+    }));
+    EXPECT_NEAR(right - home.x, d, 0.01f);
+    EXPECT_NEAR(home.x - left, d, 0.01f);
+    EXPECT_EQ(a->card(k)->getPosition(), home) << "the shake ends where it began";
+    ASSERT_TRUE(untilAnswering());
+    EXPECT_EQ(a->card(k)->pictureName(), "game_5/5_card_0.png");
+    EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
+    EXPECT_TRUE(a->questionButton()->isEnabled());
+    EXPECT_EQ(countFrom(start, "log right answer"), 0);
+    EXPECT_EQ(countFrom(start, "audio.effect audio/0_wrong.mp3"), 1);
+    EXPECT_EQ(a->roundsWon, 0);
+  }
+  tapCard(a->targetCard);
+  EXPECT_TRUE(runUntil([&] { return a->roundsWon == 1; }));
+}
+
+TEST_F(RememberAndFind, TheQuestionButtonRepeatsTheRoundQuestionAndHoldsTapsBack) {
+  Game05Scene* a = openGame();
+  ASSERT_TRUE(untilAnswering());
+  int start = int(trace.lines().size());
+  tapNode(a->questionButton());
+  EXPECT_GE(trace.find(roundQuestion(), start), 0);
+  EXPECT_EQ(countFrom(start, "audio.effect audio/5_qn.mp3"), 0) << "not the introduction";
+  EXPECT_EQ(a->inputState, 0);
+  game->advance(1.0);
+  tapCard(a->targetCard);
+  EXPECT_EQ(a->card(a->targetCard)->getScaleX(), 1.0f) << "no card turns";
+  EXPECT_EQ(a->currentCard, 0);
+  ASSERT_TRUE(untilAnswering());
+  EXPECT_TRUE(a->questionButton()->isEnabled());
+  EXPECT_EQ(a->questionButton()->getOpacity(), 255);
+  EXPECT_EQ(musicVolume(), 1.0f);
+}
+
+// A replay started while a tapped card is being judged would open taps in the
+// middle of that judging; the question waits until the card is judged.
+TEST_F(RememberAndFind, TheQuestionIsHeldWhileATappedCardIsJudged) {
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right card" : "wrong card");
+    Game05Scene* a = openGame();
+    ASSERT_TRUE(untilAnswering());
+    int start = int(trace.lines().size());
+    tapCard(right ? a->targetCard : wrongCard());
+    tapNode(a->questionButton());
+    game->advance(0.5);
+    tapNode(a->questionButton());
+    EXPECT_EQ(countFrom(start, roundQuestion()), 0);
+    game->advance(3.0);
+    EXPECT_EQ(a->inputState, right ? 2 : 1);
+    tapCard(right ? a->targetCard : wrongCard());
+    game->advance(1.0);
+    EXPECT_EQ(a->roundsWon, right ? 1 : 0);
+    EXPECT_EQ(countFrom(start, "log right answer"), right ? 1 : 0);
+  }
+}
+
+TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
+  Game05Scene* a = openGame(4);
+  winRound();
+  winRound();
+  ASSERT_TRUE(untilAnswering());
+  std::set<int> faces(a->cardPicture + 1, a->cardPicture + 4);
+  EXPECT_EQ(faces.size(), 3u);
+  int start = int(trace.lines().size());
+  tapCard(a->targetCard);
+  ASSERT_TRUE(runUntil([&] { return a->roundsWon == 3; }));
+  EXPECT_EQ(a->activityDone, 0);
+  ASSERT_TRUE(runUntil([&] { return a->activityDone == 1; }));
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(a->card(k)->pictureName(), face(k));
+    if (k != a->targetCard) {
+      EXPECT_GE(trace.find(name(k), trace.find("log right answer", start)), 0);
+    }
+  }
+  EXPECT_GE(countFrom(start, "log countercomplete 0"), 1);
+  EXPECT_EQ(stored(kCompletedCounterKey), 1);
+  std::vector<engine::MenuItemImage*> bar{a->prevButton(),     a->nextButton(),     a->homeButton(),
+                                           a->soundOneButton(), a->soundTwoButton(), a->questionButton()};
+  for (auto* b : bar) EXPECT_FALSE(b->isEnabled());
+  int done = int(trace.lines().size());
+  game->advance(0.6);
+  for (auto* b : bar) EXPECT_EQ(b->getOpacity(), 0);
+  EXPECT_EQ(countFrom(done, "audio.effect audio/right_"), 0);
+  game->advance(0.5);
+  EXPECT_EQ(countFrom(done, "audio.effect audio/right_"), 1);
+  EXPECT_NE(a->celebration(), nullptr);
+  EXPECT_EQ(countFrom(done, "audio.music.volume"), 0) << "the celebration leaves the music alone";
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(a->card(k)->isShownOnScreen());
+  EXPECT_TRUE(a->readyMark()->isShownOnScreen());
+  game->advance(2.0);
+  EXPECT_EQ(trace.count("scene.replace Game06Scene pageturn 1 forward"), 1);
+  settle();
+  EXPECT_EQ(screenName(), "Game06Scene");
+  EXPECT_EQ(countFrom(start, "scene.replace"), 1);
+  EXPECT_EQ(trace.count("log counterabort"), 0);
+}
+
+TEST_F(RememberAndFind, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheEnd) {
+  struct Case {
+    const char* how;
+    bool skip;
+    const char* lands;
+  } cases[] = {{"next", true, "Game06Scene"}, {"prev", true, "Game04Scene"}, {"back", false, "MainMenuScene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Game05Scene* a = openGame();
+    winRound();
+    std::string how = c.how;
+    if (how == "back") {
+      game->key(6);
+    } else {
+      tapNode(how == "next" ? a->nextButton() : a->prevButton());
+    }
+    EXPECT_EQ(trace.count("log counterabort"), c.skip ? 1 : 0);
+    settle();
+    EXPECT_EQ(screenName(), c.lands);
+  }
+}
+
+TEST_F(RememberAndFind, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
+  Game05Scene* a = openGame(4);
+  for (int round = 0; round < 3; ++round) winRound();
+  ASSERT_TRUE(runUntil([&] { return a->celebration() != nullptr; }));
+  trace.clear();
+  game->key(6);
+  game->advance(5);
+  EXPECT_EQ(trace.count("scene.replace"), 1);
+  EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+  EXPECT_EQ(trace.count("log counterabort"), 0);
+  EXPECT_EQ(screenName(), "MainMenuScene");
+}

@@ -1,0 +1,257 @@
+// Activity 7, the second set of five characters to place, played through the
+// real game: what differs from activity 4 (scales, the heart, the voices, the
+// loops with a rest) and the play to the end.
+#include <algorithm>
+#include <map>
+
+#include "activities/game07_scene.h"
+#include "placing_board_fixture.h"
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+const std::vector<std::string> kGirl{"audio/0_girl_1.mp3", "audio/0_girl_2.mp3", "audio/0_girl_3.mp3",
+                                     "audio/0_girl_4.mp3", "audio/0_girl_5.mp3"};
+struct Character {
+  const char* outline;
+  Vec2 offset;
+  float outlineScale;
+  const char* picture;
+  float holderScale, dragScale;
+  std::vector<std::string> voices;
+  const char* loop;
+  int last;
+  float rest;  // after each round of frames
+};
+const Character kCast[6] = {
+    {},
+    {"7_ch1_0.png",
+     {-0.325f, -0.08f},
+     0.7f,
+     "7_ch1_1.png",
+     0.43f,
+     0.7f,
+     {"audio/0_boy_1.mp3", "audio/0_boy_2.mp3", "audio/0_boy_3.mp3"},
+     "7_ch1_%d.png",
+     7,
+     1.5f},
+    {"7_ch2_0.png", {-0.203f, 0.032f}, 1, "7_ch2_1.png", 0.75f, 1, kGirl, "7_ch2_%d.png", 8, 1.0f},
+    {"7_ch3_0.png",
+     {0.009f, -0.018f},
+     1,
+     "7_ch3_1.png",
+     0.45f,
+     1,
+     {"audio/0_lamb_1.mp3", "audio/0_lamb_2.mp3", "audio/0_annie_1.mp3", "audio/0_annie_2.mp3"},
+     "7_ch3_%d.png",
+     9,
+     0},
+    {"7_ch4_0.png", {0.196f, 0.033f}, 1, "7_ch4_1.png", 0.7f, 1, {"audio/0_teacher.mp3"}, "7_ch4_%d.png", 11, 1.0f},
+    {"7_ch5_0.png", {0.322f, -0.025f}, 0.7f, "7_ch5_1.png", 0.45f, 0.7f, kGirl, "7_ch5_%d.png", 8, 1.5f},
+};
+}  // namespace
+
+class PlacingBoard7 : public PlacingBoardTest {
+ protected:
+  PlacingBoardScene* open(uint64_t seed = 1) { return openBoard(7, seed); }
+  // The place (1..5) of character k in the order of offers.
+  int turnOf(int k) {
+    for (int i = 1; i <= 5; ++i)
+      if (board()->placeOrder[i] == k) return i;
+    return 0;
+  }
+};
+
+TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
+  PlacingBoardScene* b = open();
+  engine::Size bg = picture("game_7/7_bg.png")->getBoundingBox().size;
+  engine::Size view = b->getContentSize();
+  engine::Rect holder = b->holder()->getBoundingBox();
+  EXPECT_FLOAT_EQ(holder.maxX(), view.width);
+  EXPECT_FLOAT_EQ(holder.minY(), 0);
+  for (int k = 1; k <= 5; ++k) {
+    const Character& c = kCast[k];
+    engine::Sprite* outline = b->outline(k);
+    EXPECT_EQ(outline->pictureName(), c.outline);
+    EXPECT_EQ(outline->getPosition(),
+              Vec2(view.width / 2 + c.offset.x * bg.width, view.height / 2 + c.offset.y * bg.height));
+    EXPECT_FLOAT_EQ(outline->getScale(), c.outlineScale);
+    EXPECT_EQ(outline->getLocalZOrder(), 2);
+    engine::Sprite* character = b->character(k);
+    EXPECT_EQ(character->pictureName(), c.picture);
+    EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
+    EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
+    EXPECT_EQ(character->getLocalZOrder(), 3);
+    EXPECT_EQ(character->isVisible(), k == b->placeOrder[1]);
+  }
+  engine::Sprite* heart = b->heart();
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(heart->pictureName(), "game_7/7_heart.png");
+  EXPECT_EQ(heart->getPosition(), Vec2(view.width / 2 - 0.033f * bg.width, view.height / 2 + 0.22f * bg.height));
+  EXPECT_EQ(heart->getLocalZOrder(), 2);
+  EXPECT_FALSE(heart->isVisible());
+}
+
+// Characters 1 and 5 are dragged and placed at 0.7, like their outlines; the
+// others at 1. A miss sends each back at its holder scale.
+TEST_F(PlacingBoard7, EachCharacterIsDraggedAndPlacedAtItsOwnScale) {
+  PlacingBoardScene* b = open();
+  for (int placed = 0; placed < 5; ++placed) {
+    int k = offered();
+    SCOPED_TRACE(k);
+    engine::Sprite* character = b->character(k);
+    game->touch(TouchPhase::Began, holderAt());
+    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    game->touch(TouchPhase::Moved, {400, 600});
+    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    game->touch(TouchPhase::Ended, emptyPlace());
+    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].holderScale);
+    EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
+    placeOffered();
+    ASSERT_EQ(b->charState[k], PlacingBoardScene::kPlaced);
+    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    EXPECT_EQ(character->getPosition(), b->outline(k)->getPosition());
+  }
+}
+
+// An outline drawn at 0.7 pulses around 0.7 and goes back to it at the drop.
+TEST_F(PlacingBoard7, TheHintPulsesAroundTheOutlinesOwnScale) {
+  for (uint64_t seed = 1; seed < 40; ++seed) {
+    PlacingBoardScene* b = open(seed);
+    int k = offered();
+    if (k != 1 && k != 5) continue;
+    for (int miss = 0; miss < 3; ++miss) dragOfferedTo(emptyPlace());
+    game->touch(TouchPhase::Began, holderAt());
+    float lowest = 2, highest = 0;
+    for (int i = 0; i < 36; ++i) {
+      game->advance(1 / 60.0);
+      lowest = std::min(lowest, b->outline(k)->getScale());
+      highest = std::max(highest, b->outline(k)->getScale());
+    }
+    EXPECT_NEAR(highest, 1.1f * 0.7f, 0.02f);
+    EXPECT_NEAR(lowest, 0.9f * 0.7f, 0.02f);
+    game->touch(TouchPhase::Ended, emptyPlace());
+    EXPECT_FLOAT_EQ(b->outline(k)->getScale(), 0.7f);
+    return;
+  }
+  FAIL() << "no seed offers character 1 or 5 first";
+}
+
+// Whatever turn character 3 has, the heart comes out with it, and only with it.
+TEST_F(PlacingBoard7, TheHeartComesOutWithCharacterThreeAndPulsesOn) {
+  std::set<int> turnsSeen;
+  for (uint64_t seed = 1; seed < 60 && turnsSeen.size() < 5; ++seed) {
+    PlacingBoardScene* b = open(seed);
+    int turn = turnOf(3);
+    if (!turnsSeen.insert(turn).second) continue;
+    SCOPED_TRACE(turn);
+    for (int placed = 1; placed <= 5; ++placed) {
+      int k = offered();
+      placeOffered();
+      EXPECT_EQ(b->heart()->isVisible(), placed >= turn) << "after placing " << k;
+    }
+    std::set<float> scales;
+    for (int i = 0; i < 6; ++i) {
+      game->advance(0.2);
+      float s = b->heart()->getScale();
+      EXPECT_GE(s, 0.9f - 1e-4f);
+      EXPECT_LE(s, 1.1f + 1e-4f);
+      scales.insert(s);
+    }
+    EXPECT_GT(scales.size(), 2u) << "the heart pulses";
+    EXPECT_EQ(b->heart()->getNumberOfRunningActions(), 1u);
+  }
+  EXPECT_EQ(turnsSeen.size(), 5u);
+}
+
+// Character 3 answers with one of four voices, each as often; the teacher always with hers.
+TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
+  PlacingBoardScene* b = open();
+  game->advance(4);
+  playThroughTheCelebration();
+  game->advance(1.0);  // the celebration's restore of the tune is past
+  std::map<int, std::map<std::string, int>> heard;
+  const int taps[6] = {0, 12, 20, 400, 20, 20};
+  for (int k = 1; k <= 5; ++k)
+    for (int i = 0; i < taps[k]; ++i) {
+      int from = int(trace.lines().size());
+      game->tap(ownPoint(k));
+      std::string voice = voiceSince(from);
+      ASSERT_NE(voice, "") << k;
+      heard[k][voice] += 1;
+      EXPECT_GE(trace.find("audio.music.volume 0.3", from), 0);  // each tap lowers the tune
+    }
+  for (int k = 1; k <= 5; ++k)
+    for (const auto& [voice, times] : heard[k])
+      EXPECT_NE(std::find(kCast[k].voices.begin(), kCast[k].voices.end(), voice), kCast[k].voices.end())
+          << "character " << k << " said " << voice;
+  EXPECT_EQ(heard[4].size(), 1u);
+  ASSERT_EQ(heard[3].size(), 4u);
+  for (const auto& [voice, times] : heard[3]) EXPECT_NEAR(times, 100, 35) << voice;
+  game->advance(1.6);
+  EXPECT_EQ(musicVolume(), 1.0f);
+  EXPECT_EQ(b->stage, 0);
+}
+
+// Every loop shows its frames at 0.08 s each, then rests on the last frame for its wait.
+TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
+  PlacingBoardScene* b = open();
+  for (int placed = 0; placed < 5; ++placed) {
+    int k = offered();
+    const Character& c = kCast[k];
+    SCOPED_TRACE(k);
+    placeOffered();
+    std::vector<std::string> shown;
+    std::vector<int> frames;
+    double step = 1 / 60.0, cycle = c.last * 0.08 + c.rest;
+    for (double t = 0; t < cycle + c.last * 0.08 - 0.04; t += step) {
+      game->advance(step);
+      std::string now = b->character(k)->pictureName();
+      if (shown.empty() || shown.back() != now) {
+        shown.push_back(now);
+        frames.push_back(0);
+      }
+      ++frames.back();
+    }
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round)
+      for (int f = 1; f <= c.last; ++f) expected.push_back(numbered(c.loop, f));
+    ASSERT_EQ(shown, expected);
+    EXPECT_NEAR(frames[1] * step, 0.08, 0.025);
+    EXPECT_NEAR(frames[c.last - 1] * step, 0.08 + c.rest, 0.04) << "the last frame holds through the rest";
+  }
+}
+
+TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {
+  struct Case {
+    bool next;
+    const char* lands;
+  } cases[] = {{true, "Game01Scene"}, {false, "Game06Scene"}};
+  for (const Case& c : cases) {
+    PlacingBoardScene* b = open();
+    game->advance(4);
+    playToTheEnd();
+    EXPECT_EQ(b->stage, PlacingBoardScene::kComplete);
+    EXPECT_EQ(b->activityDone, 1);
+    EXPECT_EQ(stored(kCompletedCounterKey), 1);
+    EXPECT_EQ(b->touchListener(), nullptr);
+    game->advance(3.5 + 2.1);
+    EXPECT_EQ(b->celebration(), nullptr);
+    EXPECT_EQ(b->stage, 0);
+    EXPECT_NE(b->tapListener(), nullptr);
+    EXPECT_TRUE(b->nextButton()->isEnabled());
+    EXPECT_TRUE(b->heart()->isVisible());
+    // A drag moves nothing any more.
+    int k = b->placeOrder[2];
+    game->drag(ownPoint(k), emptyPlace(), 0.3);
+    EXPECT_EQ(b->character(k)->getPosition(), b->outline(k)->getPosition());
+    trace.clear();
+    tapNode(c.next ? b->nextButton() : b->prevButton());
+    EXPECT_EQ(trace.count("log counterabort"), 0);
+    EXPECT_GE(trace.find(std::string("scene.replace ") + c.lands + " pageturn 1 " + (c.next ? "forward" : "backward")),
+              0);
+    settle();
+    EXPECT_EQ(screenName(), c.lands);
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Playing a placing board (activities 4 and 7) through the real game: the
+// offered character, its outline, drags from the holder and taps on placed
+// characters at a point no lower-numbered character covers.
+#include <string>
+
+#include "activities/placing_board.h"
+#include "activity_fixture.h"
+#include "engine/scene/particle_system.h"
+
+class PlacingBoardTest : public ActivityTest {
+ protected:
+  PlacingBoardScene* openBoard(int activityNumber, uint64_t seed = 1) {
+    openActivity(activityNumber, seed);
+    return board();
+  }
+  PlacingBoardScene* board() { return screenAs<PlacingBoardScene>(); }
+  int offered() {
+    for (int k = 1; k <= 5; ++k)
+      if (board()->charState[k] == PlacingBoardScene::kOffered) return k;
+    return 0;
+  }
+  engine::Vec2 holderAt() { return centreInWorld(board()->holder()); }
+  engine::Vec2 outlineAt(int k) { return centreInWorld(board()->outline(k)); }
+  // Lower left: on no outline, character, holder or button.
+  engine::Vec2 emptyPlace() { return {20, 20}; }
+  void dragOfferedTo(engine::Vec2 to) { game->drag(holderAt(), to, 0.3); }
+  void placeOffered() { dragOfferedTo(outlineAt(offered())); }
+  void playToTheEnd() {
+    while (offered()) placeOffered();
+  }
+  // The end of play and the celebration, up to the return of prev and next.
+  void playThroughTheCelebration() {
+    playToTheEnd();
+    game->advance(3.5 + 2.1);
+  }
+  // A point of character k's box that no lower-numbered shown character covers (they win the touch).
+  engine::Vec2 ownPoint(int k) {
+    engine::Rect box = board()->character(k)->getBoundingBox();
+    for (int i = 1; i < 10; ++i)
+      for (int j = 1; j < 10; ++j) {
+        engine::Vec2 p{box.minX() + box.size.width * i / 10, box.minY() + box.size.height * j / 10};
+        bool covered = false;
+        for (int other = 1; other < k; ++other)
+          covered |= board()->charState[other] != PlacingBoardScene::kNotOffered &&
+                     board()->character(other)->getBoundingBox().containsPoint(p);
+        if (!covered) return p;
+      }
+    ADD_FAILURE() << "character " << k << " is covered everywhere";
+    return box.origin;
+  }
+  int trailsOnBoard() {
+    int n = 0;
+    for (engine::Node* child : board()->getChildren())
+      if (dynamic_cast<engine::ParticleSystem*>(child) && child != board()->celebration()) ++n;
+    return n;
+  }
+  // The one voice effect played since trace line `from`, or "" when none or more.
+  std::string voiceSince(int from) {
+    std::string said;
+    int n = 0;
+    for (const char* prefix : {"audio.effect audio/0_annie", "audio.effect audio/0_boy", "audio.effect audio/0_lamb",
+                               "audio.effect audio/0_girl", "audio.effect audio/0_teacher"})
+      for (int i = trace.find(prefix, from); i >= 0; i = trace.find(prefix, i + 1), ++n)
+        said = trace.lines()[i].fields;
+    return n == 1 ? said : "";
+  }
+  static std::string numbered(const char* pattern, int n) {
+    std::string s = pattern;
+    return s.replace(s.find("%d"), 2, std::to_string(n));
+  }
+};
