@@ -320,3 +320,25 @@ void ActivityScene::returnPrevAndNext() {
   next_->runAction(engine::RepeatForever::create(
       Sequence::create({engine::ScaleTo::create(0.5, 1.1f), engine::ScaleTo::create(0.5, 0.9f)})));
 }
+
+void ActivityScene::startStarTrail(engine::Vec2 at, int z) {
+  removeStarTrail();
+  starTrail_ = engine::ParticleSystem::createFlower(200);
+  starTrail_->setTangentialAccel(10);
+  starTrail_->setLife(3);
+  starTrail_->setTexture("common/star.png");
+  starTrail_->setPosition(at);
+  starTrail_->setVisible(false);
+  addChild(starTrail_.get(), z);
+}
+
+void ActivityScene::showStarTrailAt(engine::Vec2 at) {
+  if (!starTrail_) return;
+  starTrail_->setPosition(at);
+  starTrail_->setVisible(true);
+}
+
+void ActivityScene::removeStarTrail() {
+  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
+  if (gone && gone->getParent()) gone->removeFromParent();
+}

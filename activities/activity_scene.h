@@ -61,6 +61,7 @@ class ActivityScene : public engine::Layer {
   engine::TouchListener* touchListener() const { return touchListener_.get(); }
   // True once this screen has asked to be replaced.
   bool isLeaving() const { return leaving_; }
+  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
 
  protected:
   // Hooks for what an activity adds. The build calls them in this order.
@@ -89,6 +90,12 @@ class ActivityScene : public engine::Layer {
   void startTune();  // the tune of the current music choice, looping
   void runAfter(float seconds, void (ActivityScene::*step)());  // on the layer
   void removeCelebration();
+  // The star trail of the current touch: the flower preset, hidden until the
+  // finger moves. Held, because it leaves the tree when the touch ends; a new
+  // one replaces (and removes) any trail a touch left behind.
+  void startStarTrail(engine::Vec2 at, int z);
+  void showStarTrailAt(engine::Vec2 at);  // nothing without a trail
+  void removeStarTrail();                 // nothing when it has already gone
 
   float vw = 0, vh = 0;
   engine::Sprite* background_ = nullptr;
@@ -114,5 +121,6 @@ class ActivityScene : public engine::Layer {
   // These can leave the tree before the screen ends, so they are held.
   engine::RefPtr<engine::ParticleSystem> celebration_;
   engine::RefPtr<engine::TouchListener> touchListener_;
+  engine::RefPtr<engine::ParticleSystem> starTrail_;
   bool leaving_ = false;
 };

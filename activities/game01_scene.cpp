@@ -73,14 +73,7 @@ void Game01Scene::fn_update() {
 bool Game01Scene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   dragging = 0;
-  removeStarTrail();  // a touch that never ended (cancelled) may have left one
-  starTrail_ = engine::ParticleSystem::createFlower(200);
-  addChild(starTrail_.get(), kTrailZ);
-  starTrail_->setTangentialAccel(10);
-  starTrail_->setLife(3);
-  starTrail_->setPosition(at);
-  starTrail_->setTexture("common/star.png");
-  starTrail_->setVisible(false);
+  startStarTrail(at, kTrailZ);  // replaces one a touch that never ended may have left
 
   for (int k = 1; k <= kStickers; ++k) {
     bool onSticker = stickers_[k]->getBoundingBox().containsPoint(at) && stickerState[k] != kWaiting &&
@@ -120,10 +113,7 @@ void Game01Scene::wiggle(int k) {
 
 void Game01Scene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
-  if (starTrail_) {
-    starTrail_->setPosition(at);
-    starTrail_->setVisible(true);
-  }
+  showStarTrailAt(at);
   if (dragging > 0 && stickerState[dragging] == kOffered) {
     stickers_[dragging]->setPosition(at);
     stickers_[dragging]->setScale(1.0f);
@@ -171,11 +161,6 @@ void Game01Scene::onTouchCancelled(engine::Touch*) {
     spots_[dragging]->setScale(1.0f);
   }
   dragging = 0;
-}
-
-void Game01Scene::removeStarTrail() {
-  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
-  if (gone) gone->removeFromParent();
 }
 
 void Game01Scene::completeBoard() {

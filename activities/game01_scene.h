@@ -32,7 +32,6 @@ class Game01Scene : public ActivityScene {
   engine::Sprite* holder() const { return holder_; }
   engine::Sprite* sticker(int k) const { return stickers_[k]; }
   engine::Sprite* spot(int k) const { return spots_[k]; }
-  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
 
  protected:
   void buildField() override;
@@ -47,11 +46,9 @@ class Game01Scene : public ActivityScene {
   void wiggle(int k);
   void dropSticker(int k, engine::Vec2 at);
   void completeBoard();
-  void removeStarTrail();
 
   engine::Sprite* holder_ = nullptr;
   engine::Sprite* stickers_[kStickers + 1] = {};
   engine::Sprite* spots_[kStickers + 1] = {};
   // Made at every touch and removed when it ends: held, so a late move never reaches a freed trail.
-  engine::RefPtr<engine::ParticleSystem> starTrail_;
 };

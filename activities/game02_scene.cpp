@@ -92,30 +92,13 @@ void Game02Scene::fn_update() {
 bool Game02Scene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   dragging = 0;
-  startStarTrail(at);
+  // A touch whose end never reached this screen (a listener that only sees
+  // touch-began) leaves its hidden trail behind; it goes before the next one.
+  startStarTrail(at, kTrailZ);
   for (int k = 1; k <= kCharacters; ++k)
     if (touchCharacter(k, at)) return true;
   touchOption(at);
   return true;
-}
-
-void Game02Scene::startStarTrail(Vec2 at) {
-  // A touch whose end never reached this handler (a listener that only sees
-  // touch-began) leaves its hidden trail behind; it goes before the next one.
-  removeStarTrail();
-  starTrail_ = engine::ParticleSystem::createFlower(200);
-  starTrail_->setTangentialAccel(10);
-  starTrail_->setLife(3);
-  starTrail_->setTexture("common/star.png");
-  starTrail_->setPosition(at);
-  starTrail_->setVisible(false);
-  addChild(starTrail_.get(), kTrailZ);
-}
-
-void Game02Scene::removeStarTrail() {
-  // Removing a trail that has already left the tree does nothing.
-  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
-  if (gone && gone->getParent()) gone->removeFromParent();
 }
 
 // True when the touch lands on character k and it takes it (the handler ends).
@@ -145,10 +128,7 @@ void Game02Scene::startHint(int k) {
 
 void Game02Scene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
-  if (stage != kOptionsOpen && starTrail_) {
-    starTrail_->setPosition(at);
-    starTrail_->setVisible(true);
-  }
+  if (stage != kOptionsOpen) showStarTrailAt(at);
   if (dragging > 0 && characterState(dragging) == kOffered) {
     characters_[dragging]->setPosition(at);
     characters_[dragging]->setScale(1.0f);

@@ -47,7 +47,6 @@ class Game02Scene : public ActivityScene {
   engine::Sprite* outline(int k) const { return outlines_[k]; }
   engine::Sprite* smoke() const { return smoke_; }
   engine::Sprite* optionSlot(int i) const { return options_[i]; }
-  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
   engine::TouchListener* answerListener() const { return beganOnlyListener_.get(); }
 
  protected:
@@ -62,8 +61,6 @@ class Game02Scene : public ActivityScene {
 
  private:
   // Placing phase.
-  void startStarTrail(engine::Vec2 at);
-  void removeStarTrail();
   bool touchCharacter(int k, engine::Vec2 at);
   void startHint(int k);
   void dropCharacter(int k, engine::Vec2 at);
@@ -82,6 +79,5 @@ class Game02Scene : public ActivityScene {
   engine::Sprite* options_[kOptions + 1] = {};
   bool answered_ = false;  // the right option has been tapped
   // Made at every touch; a touch that never ends may leave it, so it is held, never borrowed.
-  engine::RefPtr<engine::ParticleSystem> starTrail_;
   engine::RefPtr<engine::TouchListener> beganOnlyListener_;
 };

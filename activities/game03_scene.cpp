@@ -98,14 +98,7 @@ bool Game03Scene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   if (head_->getBoundingBox().containsPoint(at))
     audio().playEffect(numberedPath("audio/0_lamb_%d.mp3", randomOneOrTwo()));
-  removeStarTrail();  // a touch that never ended (cancelled) may have left one
-  starTrail_ = engine::ParticleSystem::createFlower(200);
-  addChild(starTrail_.get(), kTrailZ);
-  starTrail_->setTangentialAccel(10);
-  starTrail_->setLife(3);
-  starTrail_->setPosition(at);
-  starTrail_->setTexture("common/star.png");
-  starTrail_->setVisible(false);
+  startStarTrail(at, kTrailZ);  // replaces one a touch that never ended may have left
   return true;
 }
 
@@ -115,10 +108,7 @@ void Game03Scene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   if (!head_->getBoundingBox().containsPoint(at) || !onOpenPiece(at)) return;
   head_->setPosition(at);
-  if (starTrail_) {
-    starTrail_->setPosition(at);
-    starTrail_->setVisible(true);
-  }
+  showStarTrailAt(at);
   waiting_->setVisible(false);
   cheering_->setVisible(true);
 }
@@ -157,7 +147,3 @@ void Game03Scene::completeBoard() {
   runAfter(2.0f, &ActivityScene::fn_stars);
 }
 
-void Game03Scene::removeStarTrail() {
-  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
-  if (gone) gone->removeFromParent();
-}

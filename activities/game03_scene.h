@@ -27,7 +27,6 @@ class Game03Scene : public ActivityScene {
   engine::Sprite* waitingCharacter() const { return waiting_; }
   engine::Sprite* cheeringCharacter() const { return cheering_; }
   engine::Sprite* finalPicture() const { return final_; }
-  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
   bool isComplete() const { return final_ != nullptr; }
 
  protected:
@@ -44,7 +43,6 @@ class Game03Scene : public ActivityScene {
   bool onOpenPiece(engine::Vec2 at) const;
   void endDrag();
   void completeBoard();
-  void removeStarTrail();
 
   engine::Sprite* pieces_[kPathPieces + 1] = {};
   engine::Sprite* head_ = nullptr;
@@ -53,5 +51,4 @@ class Game03Scene : public ActivityScene {
   engine::Sprite* cheering_ = nullptr;
   engine::Sprite* final_ = nullptr;
   // Made at every touch and removed when it ends: held, so a late move never reaches a freed trail.
-  engine::RefPtr<engine::ParticleSystem> starTrail_;
 };

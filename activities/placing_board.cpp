@@ -111,14 +111,7 @@ bool PlacingBoardScene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   dragging = 0;
   // After the celebration no touch ends here, so the last trail is still up: one at a time.
-  removeStarTrail();
-  starTrail_ = engine::ParticleSystem::createFlower(200);
-  addChild(starTrail_.get(), kTrailZ);
-  starTrail_->setTangentialAccel(10);
-  starTrail_->setLife(3);
-  starTrail_->setPosition(at);
-  starTrail_->setTexture("common/star.png");
-  starTrail_->setVisible(false);
+  startStarTrail(at, kTrailZ);
 
   if (stage == kComplete) return true;
   for (int k = 1; k <= kCharacters; ++k) {
@@ -160,10 +153,7 @@ void PlacingBoardScene::speak(int k) {
 
 void PlacingBoardScene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
-  if (starTrail_) {
-    starTrail_->setPosition(at);
-    starTrail_->setVisible(true);
-  }
+  showStarTrailAt(at);
   if (dragging > 0 && charState[dragging] == kOffered) {
     characters_[dragging]->setPosition(at);
     characters_[dragging]->setScale(role(dragging).dragScale);
@@ -231,11 +221,6 @@ void PlacingBoardScene::onTouchCancelled(engine::Touch*) {
     stopHint(dragging);
   }
   dragging = 0;
-}
-
-void PlacingBoardScene::removeStarTrail() {
-  engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
-  if (gone) gone->removeFromParent();
 }
 
 void PlacingBoardScene::completeBoard() {

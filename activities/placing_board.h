@@ -33,7 +33,6 @@ class PlacingBoardScene : public ActivityScene {
   engine::Sprite* outline(int k) const { return outlines_[k]; }
   engine::Sprite* character(int k) const { return characters_[k]; }
   engine::Sprite* heart() const { return heart_; }  // null when the cast has none
-  engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
   // The listener of the play after the celebration (taps only); null before.
   engine::TouchListener* tapListener() const { return tapListener_.get(); }
 
@@ -56,7 +55,6 @@ class PlacingBoardScene : public ActivityScene {
   void startLoop(int k);
   void showHeart();
   void completeBoard();
-  void removeStarTrail();
 
   const PlacingCast& cast_;
   engine::Sprite* holder_ = nullptr;
@@ -64,6 +62,5 @@ class PlacingBoardScene : public ActivityScene {
   engine::Sprite* characters_[kCharacters + 1] = {};
   engine::Sprite* heart_ = nullptr;
   // Made at every touch and removed when it ends: held, so a late move never reaches a freed trail.
-  engine::RefPtr<engine::ParticleSystem> starTrail_;
   engine::RefPtr<engine::TouchListener> tapListener_;
 };
