@@ -113,7 +113,7 @@ bool DesktopAds::takesTouch(engine::TouchPhase phase, Vec2) {
 }
 
 Rect DesktopAds::feedStrip(Size visible) {
-  float height = std::clamp(visible.height * 0.11f, 36.f, 80.f);
+  float height = std::clamp(visible.height * 0.075f, 30.f, 56.f);  // a slim strip: the game stays playable
   float width = visible.width * 0.6f;  // the corners keep the game's own buttons clear
   return Rect((visible.width - width) / 2, 6, width, height);
 }
