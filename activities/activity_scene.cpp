@@ -43,6 +43,7 @@ bool ActivityScene::init() {
 
   registerTouchListener();
 
+  loadSheets();
   background_ = engine::Sprite::create(values_.background);
   background_->setPosition(vw / 2, vh / 2);
   addChild(background_, 1);

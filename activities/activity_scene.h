@@ -65,6 +65,7 @@ class ActivityScene : public engine::Layer {
 
  protected:
   // Hooks for what an activity adds. The build calls them in this order.
+  virtual void loadSheets() {}             // its sprite sheets, before the background
   virtual void buildBackgroundPieces() {}  // right after the background (step 7)
   virtual void buildField() {}             // after the control bar (step 9)
   // Steps run right after fn_playBG in the intro sequence.

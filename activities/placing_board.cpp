@@ -47,9 +47,6 @@ std::string voiceFile(const CharacterVoice& voice) {
 }
 }  // namespace
 
-// The cast's frames replace whatever sheets an earlier screen left cached.
-void PlacingBoardScene::buildBackgroundPieces() { loadSheets(); }
-
 void PlacingBoardScene::loadSheets() {
   auto& frames = engine::Director::getInstance().getSpriteFrameCache();
   frames.removeSpriteFrames();

@@ -37,7 +37,6 @@ class PlacingBoardScene : public ActivityScene {
   engine::TouchListener* tapListener() const { return tapListener_.get(); }
 
  protected:
-  void buildBackgroundPieces() override;  // the cast's sheets, before any character is made
   void buildField() override;
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
@@ -47,7 +46,8 @@ class PlacingBoardScene : public ActivityScene {
 
  private:
   const PlacingCharacter& role(int k) const { return cast_.characters[k]; }
-  void loadSheets();
+  // The cast's frames replace whatever sheets an earlier screen left cached.
+  void loadSheets() override;
   void startHint(int k);
   void stopHint(int k);
   void speak(int k);
