@@ -85,9 +85,11 @@ void Game02Scene::playOption(int i) {
   if (i == kOptions) stage = kOptionsOpen;
 }
 
-// True when the touch lands on an option slot while the options are open.
+// True when the touch lands on an option slot while the options are open:
+// after the third has been named, not in the pause between the last drop and
+// the praise, when `stage` is already kOptionsOpen but the slots are hidden.
 bool Game02Scene::touchOption(Vec2 at) {
-  if (stage != kOptionsOpen) return false;
+  if (stage != kOptionsOpen || !options_[kOptions]->isVisible()) return false;
   for (int i = 1; i <= kOptions; ++i) {
     if (!options_[i]->getBoundingBox().containsPoint(at)) continue;
     // The question is answered once: a second tap must not end the play twice.

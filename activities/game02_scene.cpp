@@ -35,15 +35,17 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 engine::Scene* Game02Scene::createScene() { return createScreenScene<Game02Scene>(); }
 Game02Scene* Game02Scene::create() { return createScreen<Game02Scene>(); }
 
-// Right after the background: the characters' sheets (nothing cached by an
-// earlier screen is kept), then the question's pieces, hidden until it starts.
-void Game02Scene::buildBackgroundPieces() {
+// Before the background: the characters' sheets (nothing cached by an
+// earlier screen is kept).
+void Game02Scene::loadSheets() {
   auto& frames = engine::Director::getInstance().getSpriteFrameCache();
   frames.removeSpriteFrames();
   frames.addSpriteFramesWithFile("game_2/2_ch1.plist", "game_2/2_ch1.png");
   frames.addSpriteFramesWithFile("game_2/2_ch2.plist", "game_2/2_ch2.png");
-  buildQuestionPieces();
 }
+
+// Right after the background: the question's pieces, hidden until it starts.
+void Game02Scene::buildBackgroundPieces() { buildQuestionPieces(); }
 
 void Game02Scene::buildField() {
   fn_setStage();
@@ -60,6 +62,8 @@ void Game02Scene::fn_setStage() {
   for (int k = 1; k <= kCharacters; ++k) {
     outlines_[k] = engine::Sprite::create(numberedPath("game_2/2_ch%d_0.png", k));
     addChild(outlines_[k], kOutlineZ);
+  }
+  for (int k = 1; k <= kCharacters; ++k) {
     characters_[k] = engine::Sprite::createWithSpriteFrameName(numberedPath("2_ch%d_1.png", k));
     addChild(characters_[k], kCharacterZ);
   }

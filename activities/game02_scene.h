@@ -50,6 +50,7 @@ class Game02Scene : public ActivityScene {
   engine::TouchListener* answerListener() const { return beganOnlyListener_.get(); }
 
  protected:
+  void loadSheets() override;
   void buildBackgroundPieces() override;
   void buildField() override;
   bool onTouchBegan(engine::Touch* touch) override;

@@ -35,12 +35,14 @@ Vec2 besideTheGate(const Sprite* gate, const Sprite* character) {
 engine::Scene* Game03Scene::createScene() { return createScreenScene<Game03Scene>(); }
 Game03Scene* Game03Scene::create() { return createScreen<Game03Scene>(); }
 
-void Game03Scene::buildBackgroundPieces() {
+// Before the background: the character's sheet, alone in the frame cache.
+void Game03Scene::loadSheets() {
   auto& frames = engine::Director::getInstance().getSpriteFrameCache();
   frames.removeSpriteFrames();
   frames.addSpriteFramesWithFile("game_3/3_ch.plist", "game_3/3_ch.png");
-  buildGrid();
 }
+
+void Game03Scene::buildBackgroundPieces() { buildGrid(); }
 
 void Game03Scene::buildGrid() {
   engine::Size vertical = Sprite::create(kVerticalPiece)->getContentSize();

@@ -30,6 +30,7 @@ class Game03Scene : public ActivityScene {
   bool isComplete() const { return final_ != nullptr; }
 
  protected:
+  void loadSheets() override;
   void buildBackgroundPieces() override;
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
@@ -50,5 +51,4 @@ class Game03Scene : public ActivityScene {
   engine::Sprite* waiting_ = nullptr;
   engine::Sprite* cheering_ = nullptr;
   engine::Sprite* final_ = nullptr;
-  // Made at every touch and removed when it ends: held, so a late move never reaches a freed trail.
 };

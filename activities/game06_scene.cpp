@@ -67,10 +67,14 @@ std::vector<engine::Action*> Game06Scene::introStepsAfterTune() {
 
 // ---- the build ----
 
-void Game06Scene::buildBackgroundPieces() {
+// Before the backdrop: the lamb sheet, alone in the frame cache.
+void Game06Scene::loadSheets() {
   auto& frames = engine::Director::getInstance().getSpriteFrameCache();
   frames.removeSpriteFrames();
   frames.addSpriteFramesWithFile("game_6/6_lamb.plist", "game_6/6_lamb.png");
+}
+
+void Game06Scene::buildBackgroundPieces() {
   buildScenery();
   buildLambs();
   buildScoreBar();

@@ -48,6 +48,7 @@ class Game06Scene : public ActivityScene {
   float lift(int k) const;
 
  protected:
+  void loadSheets() override;
   void buildBackgroundPieces() override;
   std::vector<engine::Action*> introStepsAfterTune() override;
   bool onTouchBegan(engine::Touch* touch) override;

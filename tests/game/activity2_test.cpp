@@ -331,6 +331,14 @@ TEST_F(TwoCharacters, OptionsTakeNoTapsUntilTheThirdIsNamed) {
     uint64_t seed = seedAsking(asked);
     Game02Scene* p = openPlay(seed);
     placeBoth();
+    // Between the last drop and the praise the characters are closed to touches,
+    // and the slots, still hidden, answer nothing either.
+    ASSERT_EQ(p->stage, Game02Scene::kOptionsOpen);
+    trace.clear();
+    for (int i = 1; i <= 3; ++i) game->tap(slotAt(i));
+    EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
+    EXPECT_EQ(trace.count("audio.effect audio/wrong_"), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(p->optionSlot(i)->getNumberOfRunningActions(), 0u) << "slot " << i;
     waitUntil([&] { return p->optionSlot(1)->isVisible(); });
     ASSERT_EQ(p->questionChar, asked);
     for (int named = 1; named <= 3; ++named) {
