@@ -343,3 +343,24 @@ void ActivityScene::removeStarTrail() {
   engine::RefPtr<engine::ParticleSystem> gone = std::move(starTrail_);
   if (gone && gone->getParent()) gone->removeFromParent();
 }
+
+void ActivityScene::closeControlBar(bool questionStaysEnabled) {
+  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) {
+    b->runAction(engine::FadeOut::create(0.5));
+    if (b != question_ || !questionStaysEnabled) b->setEnabled(false);
+  }
+}
+
+void ActivityScene::markCompleted() {
+  AppShell::getDelegate()->incKidozCounterComplete();
+  activityDone = 1;
+}
+
+engine::Sprite* ActivityScene::fadeInPicture(const std::string& path, int z) {
+  engine::Sprite* picture = engine::Sprite::create(path);
+  picture->setPosition(vw / 2, vh / 2);
+  picture->setOpacity(1);
+  addChild(picture, z);
+  picture->runAction(engine::FadeIn::create(0.5));
+  return picture;
+}

@@ -91,6 +91,14 @@ class ActivityScene : public engine::Layer {
   void startTune();  // the tune of the current music choice, looping
   void runAfter(float seconds, void (ActivityScene::*step)());  // on the layer
   void removeCelebration();
+  // The end of play: the six buttons of the control bar fade out over 0.5 s
+  // and stop answering (all but the question button when it keeps replaying).
+  void closeControlBar(bool questionStaysEnabled = false);
+  // Completed on this visit: the completed counter advances, and leaving by
+  // prev or next no longer counts as a skip.
+  void markCompleted();
+  // A picture at the centre that fades in over 0.5 s (the end of a board).
+  engine::Sprite* fadeInPicture(const std::string& path, int z);
   // The star trail of the current touch: the flower preset, hidden until the
   // finger moves. Held, because it leaves the tree when the touch ends; a new
   // one replaces (and removes) any trail a touch left behind.

@@ -1,7 +1,6 @@
 #include "activities/game01_scene.h"
 
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/composite_actions.h"
@@ -165,13 +164,10 @@ void Game01Scene::onTouchCancelled(engine::Touch*) {
 
 void Game01Scene::completeBoard() {
   stage = kComplete;
-  for (engine::Node* node : std::initializer_list<engine::Node*>{holder_, prev_, next_, sound1_, sound2_, question_})
-    node->runAction(engine::FadeOut::create(0.5));
-  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) b->setEnabled(false);
-  home_->runAction(engine::FadeOut::create(0.5));
+  holder_->runAction(engine::FadeOut::create(0.5));
+  closeControlBar();
   removeTouchListener();
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  markCompleted();
   runAfter(3.5f, &ActivityScene::fn_stars);
 }
 

@@ -4,7 +4,6 @@
 #include "activities/game02_scene.h"
 
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/animate.h"
@@ -196,12 +195,9 @@ void Game02Scene::startLoop(int k) {
 
 void Game02Scene::endPlacing() {
   stage = kOptionsOpen;
-  for (engine::Node* node :
-       std::initializer_list<engine::Node*>{holder_, prev_, next_, sound1_, sound2_, question_, home_})
-    node->runAction(engine::FadeOut::create(0.5));
-  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) b->setEnabled(false);
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  holder_->runAction(engine::FadeOut::create(0.5));
+  closeControlBar();
+  markCompleted();
   runAfter(2.0f, &ActivityScene::fn_stars);
 }
 

@@ -1,7 +1,6 @@
 #include "activities/game03_scene.h"
 
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/animate.h"
@@ -131,21 +130,13 @@ void Game03Scene::endDrag() {
 
 void Game03Scene::completeBoard() {
   removeTouchListener();
-  for (engine::Node* b : std::initializer_list<engine::Node*>{prev_, next_, sound1_, sound2_, question_})
-    b->runAction(FadeOut::create(0.5));
-  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) b->setEnabled(false);
-  for (engine::Node* n : std::initializer_list<engine::Node*>{home_, gate_, head_, waiting_})
+  closeControlBar();
+  for (engine::Node* n : std::initializer_list<engine::Node*>{gate_, head_, waiting_})
     n->runAction(FadeOut::create(0.5));
   for (int k = 1; k <= kPathPieces; ++k) pieces_[k]->runAction(FadeOut::create(0.5));
 
-  final_ = Sprite::create("game_3/3_final.png");
-  final_->setPosition(vw / 2, vh / 2);
-  final_->setOpacity(1);
-  addChild(final_, kFinalZ);
-  final_->runAction(engine::FadeIn::create(0.5));
-
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  final_ = fadeInPicture("game_3/3_final.png", kFinalZ);
+  markCompleted();
   runAfter(2.0f, &ActivityScene::fn_stars);
 }
 

@@ -2,7 +2,6 @@
 
 #include "activities/card_table.h"
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/composite_actions.h"
@@ -170,11 +169,7 @@ void Game05Scene::fn_fadeIn() {
 }
 
 void Game05Scene::endActivity() {
-  // The question button is already disabled since the right answer.
-  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_}) b->setEnabled(false);
-  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_, question_})
-    b->runAction(engine::FadeOut::create(0.5));
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  closeControlBar();  // the question button has been off since the right answer
+  markCompleted();
   runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([this] { fn_stars(); })}));
 }

@@ -1,7 +1,6 @@
 #include "activities/game06_scene.h"
 
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/animate.h"
@@ -202,19 +201,10 @@ void Game06Scene::fn_resetLamb() {
 }
 
 void Game06Scene::endGame() {
-  for (engine::Node* b : std::initializer_list<engine::Node*>{prev_, next_, sound1_, sound2_, question_})
-    b->runAction(engine::FadeOut::create(0.5));
-  for (engine::MenuItemImage* b : {prev_, next_, sound1_, sound2_, question_, home_}) b->setEnabled(false);
-  home_->runAction(engine::FadeOut::create(0.5));
+  closeControlBar();
   fn_hideHUD();
 
-  final_ = Sprite::create("game_6/6_final.png");
-  final_->setPosition(vw / 2, vh / 2);
-  final_->setOpacity(1);
-  addChild(final_, kFinalZ);
-  final_->runAction(engine::FadeIn::create(0.5));
-
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  final_ = fadeInPicture("game_6/6_final.png", kFinalZ);
+  markCompleted();
   runAfter(1.0f, &ActivityScene::fn_stars);
 }

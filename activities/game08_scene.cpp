@@ -1,7 +1,6 @@
 #include "activities/game08_scene.h"
 
 #include "activities/card_table.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/composite_actions.h"
@@ -86,11 +85,7 @@ void Game08Scene::fn_playRightSound() {
 void Game08Scene::fn_playWrongSound() { audio().playEffect("audio/0_wrong.mp3"); }
 
 void Game08Scene::endActivity() {
-  // The question button keeps working, faded: it still replays the question.
-  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_}) b->setEnabled(false);
-  for (engine::MenuItemImage* b : {prev_, next_, home_, sound1_, sound2_, question_})
-    b->runAction(engine::FadeOut::create(0.5));
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  closeControlBar(/*questionStaysEnabled=*/true);  // faded, it still replays the question
+  markCompleted();
   runAction(Sequence::create({DelayTime::create(2.0), CallFunc::create([this] { fn_stars(); })}));
 }

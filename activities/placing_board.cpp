@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "activities/numbered_path.h"
-#include "app/app_shell.h"
 #include "app/random_draw.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"
@@ -222,13 +221,10 @@ void PlacingBoardScene::onTouchCancelled(engine::Touch*) {
 
 void PlacingBoardScene::completeBoard() {
   stage = kComplete;
-  for (engine::Node* node : std::initializer_list<engine::Node*>{holder_, prev_, next_, sound1_, sound2_, question_})
-    node->runAction(engine::FadeOut::create(0.5));
-  for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) b->setEnabled(false);
-  home_->runAction(engine::FadeOut::create(0.5));
+  holder_->runAction(engine::FadeOut::create(0.5));
+  closeControlBar();
   removeTouchListener();
-  AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  markCompleted();
   runAfter(3.5f, &ActivityScene::fn_stars);
 }
 
