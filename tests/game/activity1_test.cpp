@@ -33,12 +33,6 @@ class StickerBoard : public ActivityTest {
   void playToTheEnd() {
     while (offered()) placeOffered();
   }
-  int trailsOnBoard() {
-    int n = 0;
-    for (engine::Node* child : board()->getChildren())
-      if (dynamic_cast<engine::ParticleSystem*>(child) && child != board()->celebration()) ++n;
-    return n;
-  }
 };
 
 TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
@@ -218,29 +212,14 @@ TEST_F(StickerBoard, TheHintAndTheWiggleKeepTheirBeats) {
 }
 
 TEST_F(StickerBoard, TheStarTrailFollowsTheFingerUntilItLifts) {
-  Game01Scene* b = openBoard();
+  openBoard();
   struct Case {
     const char* what;
     Vec2 from;
   } cases[] = {{"a touch on nothing", emptyPlace()}, {"a drag of the sticker", holderAt()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game->touch(TouchPhase::Began, c.from);
-    engine::ParticleSystem* trail = b->starTrail();
-    ASSERT_NE(trail, nullptr);
-    EXPECT_FALSE(trail->isVisible());
-    EXPECT_EQ(trail->getPosition(), c.from);
-    EXPECT_EQ(trail->getLocalZOrder(), 5);
-    EXPECT_EQ(trail->settings().totalParticles, 200);
-    EXPECT_EQ(trail->getTangentialAccel(), 10);
-    EXPECT_EQ(trail->getLife(), 3);
-    EXPECT_EQ(trail->pictureName(), "common/star.png");
-    Vec2 to{200, 300};
-    game->touch(TouchPhase::Moved, to);
-    EXPECT_TRUE(trail->isVisible());
-    EXPECT_EQ(trail->getPosition(), to);
-    game->touch(TouchPhase::Ended, to);
-    EXPECT_EQ(b->starTrail(), nullptr);
+    expectStarTrailOfATouch(c.from, {200, 300});
     EXPECT_EQ(trailsOnBoard(), 0);
   }
 }

@@ -421,24 +421,9 @@ TEST_F(TwoCharacters, TheEndRestartsTheTuneOfTheMusicChoice) {
 }
 
 TEST_F(TwoCharacters, TheStarTrailFollowsTheFingerWhileTheCharactersListen) {
-  Game02Scene* p = openPlay();
+  openPlay();
   auto check = [&](bool shows) {
-    game->touch(TouchPhase::Began, emptyPlace());
-    engine::ParticleSystem* trail = p->starTrail();
-    ASSERT_NE(trail, nullptr);
-    EXPECT_FALSE(trail->isVisible());
-    EXPECT_EQ(trail->getPosition(), emptyPlace());
-    EXPECT_EQ(trail->getLocalZOrder(), 5);
-    EXPECT_EQ(trail->settings().totalParticles, 200);
-    EXPECT_EQ(trail->getTangentialAccel(), 10);
-    EXPECT_EQ(trail->getLife(), 3);
-    EXPECT_EQ(trail->pictureName(), "common/star.png");
-    Vec2 to{200, 500};
-    game->touch(TouchPhase::Moved, to);
-    EXPECT_EQ(trail->isVisible(), shows);
-    EXPECT_EQ(trail->getPosition(), shows ? to : emptyPlace());
-    game->touch(TouchPhase::Ended, to);
-    EXPECT_EQ(p->starTrail(), nullptr);
+    expectStarTrailOfATouch(emptyPlace(), {200, 500}, shows);
     EXPECT_EQ(trailsInField().size(), 0u);
   };
   {

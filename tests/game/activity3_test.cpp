@@ -134,12 +134,6 @@ class PathBoard : public ActivityTest {
   }
   void traceToTheGate() { trace_(pointsOf(way(kStart, kGoal))); }
   Vec2 headAt() { return board()->head()->getPosition(); }
-  int trailsOnBoard() {
-    int n = 0;
-    for (engine::Node* child : board()->getChildren())
-      if (dynamic_cast<engine::ParticleSystem*>(child) && child != board()->celebration()) ++n;
-    return n;
-  }
 };
 
 TEST_F(PathBoard, TheGridIsLaidOutFromThePiecePictures) {

@@ -371,24 +371,9 @@ TEST_F(PlacingBoard4, AfterTheCelebrationPlacedCharactersSpeakButNothingMoves) {
 }
 
 TEST_F(PlacingBoard4, TheStarTrailFollowsTheFingerUntilItLifts) {
-  PlacingBoardScene* b = open();
+  open();
   for (Vec2 from : {emptyPlace(), holderAt()}) {
-    game->touch(TouchPhase::Began, from);
-    engine::ParticleSystem* trail = b->starTrail();
-    ASSERT_NE(trail, nullptr);
-    EXPECT_FALSE(trail->isVisible());
-    EXPECT_EQ(trail->getPosition(), from);
-    EXPECT_EQ(trail->getLocalZOrder(), 5);
-    EXPECT_EQ(trail->settings().totalParticles, 200);
-    EXPECT_EQ(trail->getTangentialAccel(), 10);
-    EXPECT_EQ(trail->getLife(), 3);
-    EXPECT_EQ(trail->pictureName(), "common/star.png");
-    Vec2 to{200, 300};
-    game->touch(TouchPhase::Moved, to);
-    EXPECT_TRUE(trail->isVisible());
-    EXPECT_EQ(trail->getPosition(), to);
-    game->touch(TouchPhase::Ended, to);
-    EXPECT_EQ(b->starTrail(), nullptr);
+    expectStarTrailOfATouch(from, {200, 300});
     EXPECT_EQ(trailsOnBoard(), 0);
   }
 }

@@ -5,6 +5,7 @@
 #include "activities/activity_scene.h"
 #include "app/app_shell.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/scene/particle_system.h"
 #include "engine/storage/key_value_store.h"
 #include "game_fixture.h"
 
@@ -36,6 +37,33 @@ class ActivityTest : public GameTest {
   void tapNode(engine::Node* node) { game->tap(centreInWorld(node)); }
   int stored(const char* key) { return engine::KeyValueStore::getInstance().getIntegerForKey(key, 0); }
   float musicVolume() { return engine::AudioEngine::getInstance().getBackgroundMusicVolume(); }
+  // One touch from `from` to `to`: its star trail waits hidden where the
+  // finger went down, follows the finger once it moves (where the activity
+  // shows it), and goes when the finger lifts.
+  void expectStarTrailOfATouch(engine::Vec2 from, engine::Vec2 to, bool followsTheFinger = true) {
+    game->touch(engine::TouchPhase::Began, from);
+    engine::ParticleSystem* trail = activity()->starTrail();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->isVisible());
+    EXPECT_EQ(trail->getPosition(), from);
+    EXPECT_EQ(trail->getLocalZOrder(), 5);
+    EXPECT_EQ(trail->settings().totalParticles, 200);
+    EXPECT_EQ(trail->getTangentialAccel(), 10);
+    EXPECT_EQ(trail->getLife(), 3);
+    EXPECT_EQ(trail->pictureName(), "common/star.png");
+    game->touch(engine::TouchPhase::Moved, to);
+    EXPECT_EQ(trail->isVisible(), followsTheFinger);
+    EXPECT_EQ(trail->getPosition(), followsTheFinger ? to : from);
+    game->touch(engine::TouchPhase::Ended, to);
+    EXPECT_EQ(activity()->starTrail(), nullptr);
+  }
+  // Star trails on the running activity (its celebration's burst is not one).
+  int trailsOnBoard() {
+    int n = 0;
+    for (engine::Node* child : activity()->getChildren())
+      if (dynamic_cast<engine::ParticleSystem*>(child) && child != activity()->celebration()) ++n;
+    return n;
+  }
   // Trace lines starting with `prefix` from line `from` on.
   int countFrom(int from, const std::string& prefix) {
     int n = 0;

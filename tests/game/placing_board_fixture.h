@@ -49,12 +49,6 @@ class PlacingBoardTest : public ActivityTest {
     ADD_FAILURE() << "character " << k << " is covered everywhere";
     return box.origin;
   }
-  int trailsOnBoard() {
-    int n = 0;
-    for (engine::Node* child : board()->getChildren())
-      if (dynamic_cast<engine::ParticleSystem*>(child) && child != board()->celebration()) ++n;
-    return n;
-  }
   // The one voice effect played since trace line `from`, or "" when none or more.
   std::string voiceSince(int from) {
     std::string said;
