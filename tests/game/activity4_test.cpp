@@ -386,18 +386,8 @@ TEST_F(PlacingBoard4, EachPlacedCharacterLoopsItsOwnFrames) {
     const Character& c = kCast[k];
     SCOPED_TRACE(k);
     placeOffered();
-    std::vector<std::string> shown;
-    std::vector<int> samples;
-    double step = 1 / 60.0, cycle = (c.last - c.first + 1) * c.perFrame;
-    for (double t = 0; t < 2 * cycle + 0.05; t += step) {
-      game->advance(step);
-      std::string now = b->character(k)->pictureName();
-      if (shown.empty() || shown.back() != now) {
-        shown.push_back(now);
-        samples.push_back(0);
-      }
-      ++samples.back();
-    }
+    double step = kFrame, cycle = (c.last - c.first + 1) * c.perFrame;
+    auto [shown, samples] = watch(b->character(k), 2 * cycle + 0.05);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
       for (int f = c.first; f <= c.last; ++f) expected.push_back(numbered(c.loop, f));

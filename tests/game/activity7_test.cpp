@@ -202,18 +202,8 @@ TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
     const Character& c = kCast[k];
     SCOPED_TRACE(k);
     placeOffered();
-    std::vector<std::string> shown;
-    std::vector<int> frames;
-    double step = 1 / 60.0, cycle = c.last * 0.08 + c.rest;
-    for (double t = 0; t < cycle + c.last * 0.08 - 0.04; t += step) {
-      game->advance(step);
-      std::string now = b->character(k)->pictureName();
-      if (shown.empty() || shown.back() != now) {
-        shown.push_back(now);
-        frames.push_back(0);
-      }
-      ++frames.back();
-    }
+    double step = kFrame, cycle = c.last * 0.08 + c.rest;
+    auto [shown, frames] = watch(b->character(k), cycle + c.last * 0.08 - 0.04);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
       for (int f = 1; f <= c.last; ++f) expected.push_back(numbered(c.loop, f));

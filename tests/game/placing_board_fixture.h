@@ -3,6 +3,7 @@
 // offered character, its outline, drags from the holder and taps on placed
 // characters at a point no lower-numbered character covers.
 #include <string>
+#include <vector>
 
 #include "activities/placing_board.h"
 #include "activity_fixture.h"
@@ -15,6 +16,26 @@ class PlacingBoardTest : public ActivityTest {
     return board();
   }
   PlacingBoardScene* board() { return screenAs<PlacingBoardScene>(); }
+  // What a node shows over `seconds`, frame by frame: the pictures in the
+  // order shown, and for how many frames each stayed.
+  struct Showing {
+    std::vector<std::string> pictures;
+    std::vector<int> frames;
+  };
+  Showing watch(engine::Node* node, double seconds) {
+    Showing seen;
+    for (double t = 0; t < seconds; t += kFrame) {
+      game->advance(kFrame);
+      std::string now = node->pictureName();
+      if (seen.pictures.empty() || seen.pictures.back() != now) {
+        seen.pictures.push_back(now);
+        seen.frames.push_back(0);
+      }
+      ++seen.frames.back();
+    }
+    return seen;
+  }
+  static constexpr double kFrame = 1 / 60.0;
   int offered() {
     for (int k = 1; k <= 5; ++k)
       if (board()->charState[k] == PlacingBoardScene::kOffered) return k;
