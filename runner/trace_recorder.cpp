@@ -1,5 +1,7 @@
 #include "runner/trace_recorder.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 std::string formatTraceLine(double time, const std::string& channel, const std::string& fields) {
@@ -20,6 +22,12 @@ std::vector<std::string> TraceRecorder::texts(const std::string& channel) const 
   std::vector<std::string> out;
   for (auto& l : lines_)
     if (channel.empty() || l.channel == channel) out.push_back(l.text());
+  return out;
+}
+
+std::vector<std::string> TraceRecorder::textsFrom(int from) const {
+  std::vector<std::string> out;
+  for (size_t i = size_t(std::max(0, from)); i < lines_.size(); ++i) out.push_back(lines_[i].text());
   return out;
 }
 

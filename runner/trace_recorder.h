@@ -18,6 +18,8 @@ class TraceRecorder {
   void attach();  // adds itself as a trace sink for the rest of the session
   const std::vector<TraceLine>& lines() const { return lines_; }
   std::vector<std::string> texts(const std::string& channel = {}) const;
+  // The texts of the lines from index `from` on.
+  std::vector<std::string> textsFrom(int from) const;
   // Index of the first line at or after `from` whose text starts with `prefix`, or -1.
   int find(const std::string& prefix, int from = 0) const;
   int count(const std::string& prefix) const;

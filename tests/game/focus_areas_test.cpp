@@ -194,9 +194,7 @@ TEST_F(FocusAreasTest, OtherKeysOnlyWriteTheLogLineOnPress) {
     game->director().onKey(code, true);
     game->director().onKey(code, false);
   }
-  std::vector<std::string> after;
-  for (size_t i = size_t(from); i < trace.lines().size(); ++i) after.push_back(trace.lines()[i].text());
-  EXPECT_EQ(after, (std::vector<std::string>{"log Key with keycode 5 pressed", "log Key with keycode 7 pressed",
+  EXPECT_EQ(trace.textsFrom(from), (std::vector<std::string>{"log Key with keycode 5 pressed", "log Key with keycode 7 pressed",
                                              "log Key with keycode 42 pressed"}));
   game->advance(1);
   EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);

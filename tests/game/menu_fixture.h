@@ -37,11 +37,7 @@ class MenuTest : public GameTest {
   }
 
   // The trace texts from line `from` on.
-  std::vector<std::string> since(int from) {
-    std::vector<std::string> out;
-    for (size_t i = size_t(from); i < trace.lines().size(); ++i) out.push_back(trace.lines()[i].text());
-    return out;
-  }
+  std::vector<std::string> since(int from) { return trace.textsFrom(from); }
   int mark() { return int(trace.lines().size()); }
   // The lines from line `from` on that start with one of `prefixes` (what the
   // menu says, without what the next screen's build says).

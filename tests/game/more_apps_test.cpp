@@ -351,9 +351,7 @@ TEST_F(MoreAppsTest, OtherKeysOnlyWriteTheLogLineOnPress) {
     game->director().onKey(code, true);
     game->director().onKey(code, false);
   }
-  std::vector<std::string> after;
-  for (size_t i = size_t(from); i < trace.lines().size(); ++i) after.push_back(trace.lines()[i].text());
-  EXPECT_EQ(after, (std::vector<std::string>{"log Key with keycode 1 pressed", "log Key with keycode 7 pressed",
+  EXPECT_EQ(trace.textsFrom(from), (std::vector<std::string>{"log Key with keycode 1 pressed", "log Key with keycode 7 pressed",
                                              "log Key with keycode 59 pressed"}));
   EXPECT_TRUE(picture(kClose) && picture(kPrivacy) && picture(kInfo));
 }
