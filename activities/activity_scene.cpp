@@ -1,7 +1,7 @@
 #include "activities/activity_scene.h"
 
 #include "activities/activity_ring.h"
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/app_shell.h"
 #include "app/jni_helpers.h"
 #include "app/random_draw.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "activities/game02_scene.h"
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "engine/action/interval_actions.h"
 #include "engine/app/director.h"

@@ -3,7 +3,7 @@
 // The colour question that follows is in game02_colour_question.cpp.
 #include "activities/game02_scene.h"
 
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/animate.h"

@@ -1,7 +1,7 @@
 #include "activities/game05_scene.h"
 
 #include "activities/card_table.h"
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/composite_actions.h"

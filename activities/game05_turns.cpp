@@ -5,7 +5,7 @@
 
 #include "activities/card_table.h"
 #include "activities/card_turn.h"
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 

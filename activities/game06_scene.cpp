@@ -1,6 +1,6 @@
 #include "activities/game06_scene.h"
 
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/animate.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "activities/numbered_path.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 
 int drawShowcaseNumber() {
@@ -10,7 +11,5 @@ int drawShowcaseNumber() {
 }
 
 std::string showcasePicturePath(int number) {
-  char path[64];
-  std::snprintf(path, sizeof path, "mainMenu/appShowcase/appShowcase_%d.png", number);
-  return path;
+  return numberedPath("mainMenu/appShowcase/appShowcase_%d.png", number);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
+#include "app/numbered_path.h"
 #include "engine/app/director.h"
 #include "engine/assets/file_utils.h"
 #include "engine/core/log.h"
@@ -32,11 +33,7 @@ std::string address(const pugi::xml_node& node, const char* attribute, const std
 
 Catalogue emptyCatalogue() {
   Catalogue catalogue;
-  for (int r = 0; r < kCatalogueRows; ++r) {
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "0_moreSection/apps/ma_%d.png", r + 1);
-    catalogue.rows[r].picture = picture;
-  }
+  for (int r = 0; r < kCatalogueRows; ++r) catalogue.rows[r].picture = numberedPath("0_moreSection/apps/ma_%d.png", r + 1);
   return catalogue;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/numbered_path.h"
 #include "app/screen.h"
 #include "engine/app/director.h"
 #include "parents/catalogue.h"
@@ -24,14 +25,9 @@ constexpr RingSpot kRing[FocusAreasScene::kAreas] = {
     {-0.18f, 0.322f}, {0.18f, 0.322f}, {0.306f, 0}, {0.18f, -0.322f}, {-0.18f, -0.322f}, {-0.306f, 0},
 };
 
-std::string areaPicture(const char* pattern, int area) {
-  char path[80];
-  std::snprintf(path, sizeof path, pattern, area);
-  return path;
-}
-std::string buttonPicture(int area) { return areaPicture("0_moreSection/buttons/bn_focusArea_%d_0.png", area); }
-std::string pressedPicture(int area) { return areaPicture("0_moreSection/buttons/bn_focusArea_%d_1.png", area); }
-std::string backgroundPicture(int area) { return areaPicture("0_moreSection/bgs/bg_focusArea_%d.png", area); }
+std::string buttonPicture(int area) { return numberedPath("0_moreSection/buttons/bn_focusArea_%d_0.png", area); }
+std::string pressedPicture(int area) { return numberedPath("0_moreSection/buttons/bn_focusArea_%d_1.png", area); }
+std::string backgroundPicture(int area) { return numberedPath("0_moreSection/bgs/bg_focusArea_%d.png", area); }
 
 }  // namespace
 

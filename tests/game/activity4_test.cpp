@@ -121,7 +121,7 @@ TEST_F(PlacingBoard4, TheFiveSheetsReplaceWhateverFramesWereCached) {
   ASSERT_NE(frames.getSpriteFrameByName("7_ch3_0.png"), nullptr);
   enterActivity(4);
   EXPECT_EQ(frames.getSpriteFrameByName("7_ch3_0.png"), nullptr);
-  for (int k = 1; k <= 5; ++k) EXPECT_NE(frames.getSpriteFrameByName(numbered(kCast[k].loop, kCast[k].last)), nullptr);
+  for (int k = 1; k <= 5; ++k) EXPECT_NE(frames.getSpriteFrameByName(numberedPath(kCast[k].loop, kCast[k].last)), nullptr);
 }
 
 TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
@@ -390,8 +390,8 @@ TEST_F(PlacingBoard4, EachPlacedCharacterLoopsItsOwnFrames) {
     auto [shown, samples] = watch(b->character(k), 2 * cycle + 0.05);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
-      for (int f = c.first; f <= c.last; ++f) expected.push_back(numbered(c.loop, f));
-    expected.push_back(numbered(c.loop, c.first));
+      for (int f = c.first; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
+    expected.push_back(numberedPath(c.loop, c.first));
     ASSERT_EQ(shown, expected);
     for (size_t i = 1; i + 1 < samples.size(); ++i) EXPECT_NEAR(samples[i] * step, c.perFrame, 0.025) << shown[i];
   }

@@ -206,7 +206,7 @@ TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
     auto [shown, frames] = watch(b->character(k), cycle + c.last * 0.08 - 0.04);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
-      for (int f = 1; f <= c.last; ++f) expected.push_back(numbered(c.loop, f));
+      for (int f = 1; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
     ASSERT_EQ(shown, expected);
     EXPECT_NEAR(frames[1] * step, 0.08, 0.025);
     EXPECT_NEAR(frames[c.last - 1] * step, 0.08 + c.rest, 0.04) << "the last frame holds through the rest";

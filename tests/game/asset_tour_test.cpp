@@ -1,16 +1,9 @@
 // A tour of every screen the game has, as a child and a parent would make
 // it: everything the game loads on the way must exist in the built assets.
 #include "activities/game01_scene.h"
+#include "app/numbered_path.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"
-
-namespace {
-std::string numbered(const char* pattern, int n) {
-  char path[128];
-  std::snprintf(path, sizeof path, pattern, n);
-  return path;
-}
-}  // namespace
 
 class AssetTourTest : public GameTest {
  protected:
@@ -18,14 +11,14 @@ class AssetTourTest : public GameTest {
     tapPicture(opener);
     auto* menu = screenAs<MainMenuScene>();
     ASSERT_NE(menu, nullptr);
-    for (int digit : menu->askedDigits) tapPicture(numbered("0_childLock/bn_blue/bn_blue_%d_0.png", digit));
+    for (int digit : menu->askedDigits) tapPicture(numberedPath("0_childLock/bn_blue/bn_blue_%d_0.png", digit));
     game->advance(1.5);
   }
   void playStickerBoard() {
     for (int round = 0; round < 4; ++round)
       for (int spot = 1; spot <= 4; ++spot)
-        if (picture("common/holder.png") && picture(numbered("game_1/1_final%d.png", spot)))
-          game->drag(at("common/holder.png"), at(numbered("game_1/1_final%d.png", spot)), 0.2);
+        if (picture("common/holder.png") && picture(numberedPath("game_1/1_final%d.png", spot)))
+          game->drag(at("common/holder.png"), at(numberedPath("game_1/1_final%d.png", spot)), 0.2);
   }
   std::vector<std::string> missing() {
     std::vector<std::string> lines;
@@ -43,7 +36,7 @@ TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
     game->advance(1.6);
 
     passGate("mainMenu/bn_info.png");
-    for (int area = 1; area <= 6; ++area) tapPicture(numbered("0_moreSection/buttons/bn_focusArea_%d_0.png", area));
+    for (int area = 1; area <= 6; ++area) tapPicture(numberedPath("0_moreSection/buttons/bn_focusArea_%d_0.png", area));
     tapPicture("0_moreSection/buttons/bn_more.png");
     game->advance(1.2);
     engine::Size visible = game->director().getVisibleSize();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/placing_board.h"
+#include "app/numbered_path.h"
 #include "activity_fixture.h"
 #include "engine/scene/particle_system.h"
 
@@ -79,9 +80,5 @@ class PlacingBoardTest : public ActivityTest {
       for (int i = trace.find(prefix, from); i >= 0; i = trace.find(prefix, i + 1), ++n)
         said = trace.lines()[i].fields;
     return n == 1 ? said : "";
-  }
-  static std::string numbered(const char* pattern, int n) {
-    std::string s = pattern;
-    return s.replace(s.find("%d"), 2, std::to_string(n));
   }
 };
