@@ -51,7 +51,7 @@ def main(argv=None):
     args = _parse_args(argv)
     missing = [t for t in REQUIRED_TOOLS if shutil.which(t) is None]
     if missing:
-        print(f"[audio] error: {', '.join(missing)} not found; install the packages in tools/setup/packages.txt",
+        print(f"[audio] error: {', '.join(missing)} not found; install the packages in tools/setup/packages-play.txt",
               file=sys.stderr)
         return 1
     try:

@@ -26,7 +26,7 @@ def run_tool(args, what):
     try:
         result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     except FileNotFoundError:
-        raise ToolError(f"{args[0]} not found (install the packages in tools/setup/packages.txt)") from None
+        raise ToolError(f"{args[0]} not found (install the packages in tools/setup/packages-play.txt)") from None
     if result.returncode != 0:
         detail = result.stderr.decode(errors="replace").strip().splitlines()
         raise ToolError(f"{what}: {args[0]} exited {result.returncode}: {detail[-1] if detail else 'no message'}")
