@@ -156,6 +156,11 @@ void MainMenuScene::bn_more_tapped() {
 void MainMenuScene::onKeyReleased(int keyCode) {
   engine::log("Key with keycode %d pressed", keyCode);
   if (keyCode != engine::kKeyBack) return;
+  // Back dismisses the topmost overlay first, as the close button does.
+  if (lockScreen->isVisible()) {
+    bn_close_tapped();
+    return;
+  }
   // This layer's own listeners only: nothing of the menu answers any more.
   Director::getInstance().getEventDispatcher().pauseEventListenersForTarget(this, false);
   AudioEngine::getInstance().playEffect(kClick);

@@ -2,6 +2,9 @@
 // dark backdrop that closes it, the panel, the close button, the number pad
 // 1..9 (each key tagged with its digit), three answer slots that never react,
 // and the prompt and slot labels.
+#include <algorithm>
+
+#include "engine/app/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
@@ -17,6 +20,18 @@ constexpr engine::Color3B kTextColour{102, 102, 102};
 
 std::string keyPicture(int digit, int look) {
   return "0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_" + std::to_string(look) + ".png";
+}
+
+// Twice the picture's size, or more where the design area is taller or wider
+// than that (a 1024-wide design may be up to 1079 high): nothing of the menu
+// may show, or take a tap, around the gate. One unit over each edge, so that
+// rounding never leaves a seam.
+float backdropScale(Size picture, engine::Vec2 centre) {
+  Size design = engine::Director::getInstance().getWinSize();
+  auto cover = [](float centre, float length, float picture) {
+    return picture > 0 ? 2 * (std::max(centre, length - centre) + 1) / picture : 0.f;
+  };
+  return std::max({2.0f, cover(centre.x, design.width, picture.width), cover(centre.y, design.height, picture.height)});
 }
 
 engine::Label* grayLabel(const std::string& text, float size) {
@@ -35,7 +50,7 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   lockBackdrop = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
                                        [this](Node*) { bn_close_tapped(); });
   lockBackdrop->setPosition(vw / 2, vh / 2);
-  lockBackdrop->setScale(2.0f);
+  lockBackdrop->setScale(backdropScale(lockBackdrop->getContentSize(), {vw / 2, vh / 2}));
   lockScreen->addChild(lockBackdrop);
 
   lockPanel = MenuItemImage::create("0_childLock/base/base_blue.png", "0_childLock/base/base_blue.png",

@@ -84,9 +84,11 @@ void GameSession::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
 }
 
 void GameSession::key(int code) {
-  director().onKey(code, true);
-  director().onKey(code, false);
+  key(code, KeyPhase::Down);
+  key(code, KeyPhase::Up);
 }
+
+void GameSession::key(int code, KeyPhase phase) { director().onKey(code, phase == KeyPhase::Down); }
 
 void GameSession::background() { director().onBackground(); }
 void GameSession::foreground() { director().onForeground(); }

@@ -39,7 +39,9 @@ class GameSession {
   void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 0);
   void tap(engine::Vec2 at);                    // down, 0.05 s, up
   void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  enum class KeyPhase { Down, Up };
   void key(int code);                            // press and release
+  void key(int code, KeyPhase phase);            // one of the two
   void background();
   void foreground();
   bool screenshot(const std::string& path);

@@ -33,6 +33,20 @@ bool parsePlace(const std::string& text, ScriptPlace* place) {
   place->point = {x, y};
   return true;
 }
+
+// "back" is the engine's back key; otherwise a non-negative key code.
+bool parseKeyCode(const std::string& text, int* code) {
+  if (text == "back") {
+    *code = engine::kKeyBack;
+    return true;
+  }
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || errno || value < 0 || value > 0x7fffffff) return false;
+  *code = int(value);
+  return true;
+}
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, std::string* error) {
@@ -83,16 +97,12 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, 
       else
         return fail("expected: touch down|move|up PLACE");
     } else if (name == "key") {
-      if (!expect(2)) return fail("expected: key back or key CODE");
-      c.kind = Kind::Key;
-      if (w[1] == "back") {
-        c.keyCode = engine::kKeyBack;
-      } else {
-        char* end = nullptr;
-        long code = std::strtol(w[1].c_str(), &end, 10);
-        if (*end || code < 0 || code > 0x7fffffff) return fail("expected: key back or key CODE");
-        c.keyCode = int(code);
-      }
+      // key back|CODE: press and release; key down|up back|CODE: one of the two.
+      const char* usage = "expected: key [down|up] back|CODE";
+      bool phase = w.size() == 3 && (w[1] == "down" || w[1] == "up");
+      if (!expect(2) && !phase) return fail(usage);
+      c.kind = !phase ? Kind::Key : w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
+      if (!parseKeyCode(w.back(), &c.keyCode)) return fail(usage);
     } else if (name == "background" || name == "foreground" || name == "dump" || name == "quit") {
       if (!expect(1)) return fail(name + " takes nothing after it");
       c.kind = name == "background" ? Kind::Background

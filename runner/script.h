@@ -14,7 +14,9 @@ struct ScriptPlace {
 };
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Drag, TouchDown, TouchMove, TouchUp, Key, Background, Foreground, Screenshot, Dump, Quit };
+  enum class Kind {
+    Wait, Tap, Drag, TouchDown, TouchMove, TouchUp, Key, KeyDown, KeyUp, Background, Foreground, Screenshot, Dump, Quit
+  };
   Kind kind;
   int line = 0;
   bool optional = false;

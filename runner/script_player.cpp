@@ -110,6 +110,10 @@ bool ScriptPlayer::start(GameSession& game, const ScriptCommand& c) {
     case Kind::Key:
       game.key(c.keyCode);
       return true;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      game.key(c.keyCode, c.kind == Kind::KeyDown ? GameSession::KeyPhase::Down : GameSession::KeyPhase::Up);
+      return true;
     case Kind::Background:
       game.background();
       return true;

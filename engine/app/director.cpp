@@ -89,6 +89,7 @@ void Director::startNextScene() {
   RefPtr<Scene> next = std::move(next_);
   RefPtr<Scene> old = std::move(running_);
   dispatcher_.cancelAllTouches();
+  dispatcher_.forgetHeldKeys();
   if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
     leaving_ = old;
     running_ = next;

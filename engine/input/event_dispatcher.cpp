@@ -52,6 +52,7 @@ void EventDispatcher::removeAll() {
   for (auto& l : listeners_) l->registered_ = false;
   listeners_.clear();
   touches_.clear();
+  heldKeys_.clear();
 }
 
 void EventDispatcher::cancelAllTouches() { touches_.clear(); }
@@ -130,6 +131,10 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, int touchId, V
 }
 
 void EventDispatcher::dispatchKey(Node* root, int keyCode, bool pressed) {
+  if (pressed)
+    heldKeys_.insert(keyCode);
+  else if (heldKeys_.erase(keyCode) == 0)
+    return;  // pressed on an earlier screen, or never
   std::vector<RefPtr<EventListener>> order;
   for (EventListener* l : orderedFor(root)) order.emplace_back(l);
   for (auto& l : order) {

@@ -1,8 +1,10 @@
 #pragma once
 // Hands touches to one-by-one listeners in scene-graph order (the topmost
 // node first) and keys to every key listener. Adding or removing listeners
-// from inside a callback is safe.
+// from inside a callback is safe. A key release is heard only where its press
+// was: a key held across a scene change releases into nothing.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/backend/backend.h"
@@ -28,6 +30,8 @@ class EventDispatcher {
   void dispatchKey(Node* root, int keyCode, bool pressed);
   // Drops every claimed touch (a new scene starts, or input is held back).
   void cancelAllTouches();
+  // Forgets the keys held down (a new scene starts): their releases are not heard.
+  void forgetHeldKeys() { heldKeys_.clear(); }
 
   size_t listenerCount() const { return listeners_.size(); }
 
@@ -42,6 +46,7 @@ class EventDispatcher {
     std::vector<RefPtr<TouchListener>> listeners;
   };
   std::map<int, Claimed> touches_;
+  std::set<int> heldKeys_;  // pressed since the last scene change, not yet released
 };
 
 }  // namespace engine

@@ -101,12 +101,27 @@ TEST(Runner, DumpAndScreenshotShowTheRunningScreen) {
 TEST(ScriptParser, PlacesAndOptionalLines) {
   std::vector<ScriptCommand> commands;
   std::string error;
-  ASSERT_TRUE(parseScript("tap 10,20\n? drag @a.png 3.5,4 0.5\nkey back\nkey 42\n", &commands, &error)) << error;
-  ASSERT_EQ(commands.size(), 4u);
+  ASSERT_TRUE(parseScript("tap 10,20\n? drag @a.png 3.5,4 0.5\nkey back\nkey 42\nkey down back\nkey up 42\n",
+                          &commands, &error))
+      << error;
+  ASSERT_EQ(commands.size(), 6u);
   EXPECT_EQ(commands[0].from.point, engine::Vec2(10, 20));
   EXPECT_TRUE(commands[1].optional);
   EXPECT_EQ(commands[1].from.picture, "a.png");
   EXPECT_EQ(commands[1].to.point, engine::Vec2(3.5f, 4));
   EXPECT_EQ(commands[2].keyCode, 6);
   EXPECT_EQ(commands[3].keyCode, 42);
+  EXPECT_EQ(commands[4].kind, ScriptCommand::Kind::KeyDown);
+  EXPECT_EQ(commands[4].keyCode, 6);
+  EXPECT_EQ(commands[5].kind, ScriptCommand::Kind::KeyUp);
+  EXPECT_EQ(commands[5].keyCode, 42);
+}
+
+TEST(ScriptParser, KeyLinesThatDoNotParseNameTheForm) {
+  for (const char* line : {"key", "key down", "key hold back", "key down back 6", "key up -1", "key 6x"}) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(parseScript(std::string(line) + "\n", &commands, &error)) << line;
+    EXPECT_EQ(error, std::string("line 1: expected: key [down|up] back|CODE: ") + line) << line;
+  }
 }
