@@ -120,11 +120,10 @@ void ActivityScene::buildControlBar() {
 }
 
 void ActivityScene::runIntro() {
-  std::vector<engine::Action*> steps{DelayTime::create(1.0), CallFunc::create([this] { fn_playQn(); }),
-                                     DelayTime::create(values_.pauseBeforeTune),
-                                     CallFunc::create([this] { fn_playBG(); })};
-  for (engine::Action* step : introStepsAfterTune()) steps.push_back(step);
-  runAction(engine::autoreleased<Sequence>(steps));
+  std::vector<engine::DelayedCall> steps{{1.0, [this] { fn_playQn(); }},
+                                         {values_.pauseBeforeTune, [this] { fn_playBG(); }}};
+  for (engine::DelayedCall& step : introStepsAfterTune()) steps.push_back(std::move(step));
+  engine::runAfter(this, std::move(steps));
 }
 
 void ActivityScene::registerTouchListener() {
@@ -154,8 +153,10 @@ void ActivityScene::setQuestionAndSoundOpacity(uint8_t opacity) {
     if (b) b->setOpacity(opacity);
 }
 
-void ActivityScene::runAfter(float seconds, void (ActivityScene::*step)()) {
-  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })}));
+void ActivityScene::duckAndSpeak(const std::string& voice) {
+  engine::runAfter(this, 1.5, [this] { fn_resetBG(); });
+  audio().setBackgroundMusicVolume(0.3f);
+  audio().playEffect(voice);
 }
 
 // ---- question and music ----
@@ -181,7 +182,7 @@ void ActivityScene::bn_repeat_tapped() {
   audio().stopAllEffects();
   audio().setBackgroundMusicVolume(0.3f);
   audio().playEffect(replayedQuestion());
-  runAction(Sequence::create({DelayTime::create(values_.replayTime), CallFunc::create([this] { afterReplay(); })}));
+  engine::runAfter(this, values_.replayTime, [this] { afterReplay(); });
 }
 
 void ActivityScene::fn_resetBG() {
@@ -255,7 +256,7 @@ void ActivityScene::onKeyReleased(int keyCode) {
 
 void ActivityScene::fn_stars() {
   if (values_.celebrationDucks) {
-    runAfter(3.0f, &ActivityScene::fn_resetBGonly);
+    engine::runAfter(this, 3.0, [this] { fn_resetBGonly(); });
     audio().setBackgroundMusicVolume(0.3f);
   }
   int r = randomUpTo(3);

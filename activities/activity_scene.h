@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/activity_values.h"
+#include "engine/action/delayed_call.h"
 #include "engine/core/ref.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/layer.h"
@@ -68,8 +69,8 @@ class ActivityScene : public engine::Layer {
   virtual void loadSheets() {}             // its sprite sheets, before the background
   virtual void buildBackgroundPieces() {}  // right after the background (step 7)
   virtual void buildField() {}             // after the control bar (step 9)
-  // Steps run right after fn_playBG in the intro sequence.
-  virtual std::vector<engine::Action*> introStepsAfterTune() { return {}; }
+  // Calls run right after fn_playBG in the intro, each its delay after the one before.
+  virtual std::vector<engine::DelayedCall> introStepsAfterTune() { return {}; }
   virtual bool onTouchBegan(engine::Touch*) { return false; }
   virtual void onTouchMoved(engine::Touch*) {}
   virtual void onTouchEnded(engine::Touch*) {}
@@ -89,7 +90,9 @@ class ActivityScene : public engine::Layer {
   void setQuestionAndSoundEnabled(bool enabled);
   void setQuestionAndSoundOpacity(uint8_t opacity);
   void startTune();  // the tune of the current music choice, looping
-  void runAfter(float seconds, void (ActivityScene::*step)());  // on the layer
+  // Lowers the music, says `voice`, and 1.5 s later restores the music and
+  // the question and sound buttons (fn_resetBG).
+  void duckAndSpeak(const std::string& voice);
   void removeCelebration();
   // The end of play: the six buttons of the control bar fade out over 0.5 s
   // and stop answering (all but the question button when it keeps replaying).

@@ -105,9 +105,7 @@ void Game01Scene::wiggle(int k) {
                                   engine::RotateBy::create(0.2, -20), engine::RotateBy::create(0.1, 10)});
     node->runAction(engine::Repeat::create(once, 2));
   }
-  runAfter(1.5f, &ActivityScene::fn_resetBG);
-  audio().setBackgroundMusicVolume(0.3f);
-  audio().playEffect("audio/1_frame.mp3");
+  duckAndSpeak("audio/1_frame.mp3");
 }
 
 void Game01Scene::onTouchMoved(engine::Touch* touch) {
@@ -168,7 +166,7 @@ void Game01Scene::completeBoard() {
   closeControlBar();
   removeTouchListener();
   markCompleted();
-  runAfter(3.5f, &ActivityScene::fn_stars);
+  engine::runAfter(this, 3.5, [this] { fn_stars(); });
 }
 
 void Game01Scene::afterPrevNextReturned() { registerTouchListener(); }

@@ -53,7 +53,7 @@ void Game02Scene::buildQuestionPieces() {
 // answer touches again until the options open.
 void Game02Scene::afterPraise() {
   stage = 0;
-  after(2.0f, [this] { fn_nextQuestion(); });
+  engine::runAfter(this, 2.0, [this] { fn_nextQuestion(); });
 }
 
 void Game02Scene::fn_nextQuestion() {
@@ -67,12 +67,12 @@ void Game02Scene::fn_nextQuestion() {
   const char* pictures = questionChar == 1 ? "game_2/2_color1_%d.png" : "game_2/2_color2_%d.png";
   for (int i = 1; i <= kOptions; ++i) options_[i]->setTexture(numberedPath(pictures, optionPic[i]));
   character(questionChar)->setLocalZOrder(kLiftedZ);  // above the smoke
-  after(1.0f, [this] { fn_playQn2(); });
+  engine::runAfter(this, 1.0, [this] { fn_playQn2(); });
 }
 
 void Game02Scene::fn_playQn2() {
   audio().playEffect(numberedPath("audio/2_qn_%d.mp3", questionChar));
-  after(questionChar == 1 ? 3.5f : 4.0f, [this] { fn_playOption1(); });
+  engine::runAfter(this, questionChar == 1 ? 3.5 : 4.0, [this] { fn_playOption1(); });
 }
 
 // Slot i appears and is named; the last one opens the options to taps.
@@ -80,8 +80,8 @@ void Game02Scene::playOption(int i) {
   options_[i]->setVisible(true);
   options_[i]->runAction(engine::FadeIn::create(0.5));
   audio().playEffect(colourNamePath(questionChar, optionPic[i]));
-  if (i == 1) after(1.5f, [this] { fn_playOption2(); });
-  if (i == 2) after(1.5f, [this] { fn_playOption3(); });
+  if (i == 1) engine::runAfter(this, 1.5, [this] { fn_playOption2(); });
+  if (i == 2) engine::runAfter(this, 1.5, [this] { fn_playOption3(); });
   if (i == kOptions) stage = kOptionsOpen;
 }
 
@@ -99,7 +99,7 @@ bool Game02Scene::touchOption(Vec2 at) {
       audio().playEffect(numberedPath("audio/right_%d.mp3", randomUpTo(3)));
       for (int j = 1; j <= kOptions; ++j)
         if (j != i) options_[j]->runAction(engine::FadeOut::create(0.5));
-      after(1.0f, [this] { fn_nextGame(); });
+      engine::runAfter(this, 1.0, [this] { fn_nextGame(); });
     } else {
       // Faded, it stays in place and still answers taps.
       audio().playEffect(numberedPath("audio/wrong_%d.mp3", randomUpTo(3)));

@@ -115,9 +115,7 @@ bool Game02Scene::touchCharacter(int k, Vec2 at) {
     characters_[k]->setLocalZOrder(kDraggedZ);
     dragging = k;
   } else if (state == kPlaced) {
-    runAfter(1.5f, &ActivityScene::fn_resetBG);
-    audio().setBackgroundMusicVolume(0.3f);
-    audio().playEffect(numberedPath(kVoices[k], randomOneOrTwo()));
+    duckAndSpeak(numberedPath(kVoices[k], randomOneOrTwo()));
   }
   return true;
 }
@@ -198,9 +196,5 @@ void Game02Scene::endPlacing() {
   holder_->runAction(engine::FadeOut::create(0.5));
   closeControlBar();
   markCompleted();
-  runAfter(2.0f, &ActivityScene::fn_stars);
-}
-
-void Game02Scene::after(float seconds, std::function<void()> step) {
-  runAction(Sequence::create({DelayTime::create(seconds), engine::CallFunc::create(std::move(step))}));
+  engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }

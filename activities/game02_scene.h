@@ -71,7 +71,6 @@ class Game02Scene : public ActivityScene {
   void buildQuestionPieces();  // the smoke and the three option slots, hidden
   void playOption(int i);
   bool touchOption(engine::Vec2 at);
-  void after(float seconds, std::function<void()> step);  // on the layer
 
   engine::Sprite* holder_ = nullptr;
   engine::Sprite* characters_[kCharacters + 1] = {};

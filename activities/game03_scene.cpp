@@ -137,6 +137,6 @@ void Game03Scene::completeBoard() {
 
   final_ = fadeInPicture("game_3/3_final.png", kFinalZ);
   markCompleted();
-  runAfter(2.0f, &ActivityScene::fn_stars);
+  engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }
 

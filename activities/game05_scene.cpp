@@ -41,13 +41,7 @@ void Game05Scene::buildBackgroundPieces() {
 
 void Game05Scene::buildField() { roundsWon = 0; }
 
-std::vector<engine::Action*> Game05Scene::introStepsAfterTune() {
-  return {CallFunc::create([this] { fn_setStage(); })};
-}
-
-void Game05Scene::then(float seconds, void (Game05Scene::*step)()) {
-  runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); })}));
-}
+std::vector<engine::DelayedCall> Game05Scene::introStepsAfterTune() { return {{0, [this] { fn_setStage(); }}}; }
 
 void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d.mp3", cardPicture[k])); }
 
@@ -87,7 +81,7 @@ void Game05Scene::fn_setStage() {
   inputState = kIgnored;
   showStep = 1;
   setQuestionAndSoundEnabled(false);
-  then(1.0f, &Game05Scene::fn_openCard1);
+  engine::runAfter(this, 1.0, [this] { fn_openCard1(); });
 }
 
 bool Game05Scene::onTouchBegan(engine::Touch* touch) {
@@ -126,10 +120,10 @@ void Game05Scene::foundTarget() {
   std::vector<int> others;
   for (int j = 1; j <= kCards; ++j)
     if (j != k) others.push_back(j);
-  runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([this] { fn_playRightSound(); }),
-                              DelayTime::create(2.0), CallFunc::create([this, j = others[0]] { openCard(j); }),
-                              DelayTime::create(2.0), CallFunc::create([this, j = others[1]] { openCard(j); }),
-                              DelayTime::create(2.0), CallFunc::create([this] { fn_fadeOut(); })}));
+  engine::runAfter(this, {{1.0, [this] { fn_playRightSound(); }},
+                          {2.0, [this, j = others[0]] { openCard(j); }},
+                          {2.0, [this, j = others[1]] { openCard(j); }},
+                          {2.0, [this] { fn_fadeOut(); }}});
 }
 
 void Game05Scene::wrongCard() {
@@ -155,7 +149,7 @@ void Game05Scene::fn_fadeOut() {
   }
   readyMark_->runAction(engine::FadeOut::create(0.5));
   for (int k = 1; k <= kCards; ++k) cards_[k]->runAction(engine::FadeOut::create(0.5));
-  then(1.0f, &Game05Scene::fn_update);
+  engine::runAfter(this, 1.0, [this] { fn_update(); });
 }
 
 void Game05Scene::fn_update() {
@@ -165,11 +159,11 @@ void Game05Scene::fn_update() {
 
 void Game05Scene::fn_fadeIn() {
   for (int k = 1; k <= kCards; ++k) cards_[k]->runAction(engine::FadeIn::create(0.5));
-  then(1.0f, &Game05Scene::fn_setStage);
+  engine::runAfter(this, 1.0, [this] { fn_setStage(); });
 }
 
 void Game05Scene::endActivity() {
   closeControlBar();  // the question button has been off since the right answer
   markCompleted();
-  runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([this] { fn_stars(); })}));
+  engine::runAfter(this, 1.0, [this] { fn_stars(); });
 }

@@ -61,7 +61,7 @@ class Game05Scene : public ActivityScene {
  protected:
   void buildBackgroundPieces() override;
   void buildField() override;
-  std::vector<engine::Action*> introStepsAfterTune() override;
+  std::vector<engine::DelayedCall> introStepsAfterTune() override;
   bool onTouchBegan(engine::Touch* touch) override;
   std::string replayedQuestion() override;
   void afterReplay() override { fn_enableUserInput(); }
@@ -75,7 +75,6 @@ class Game05Scene : public ActivityScene {
   void wrongCard();
   void endActivity();
   void speakFace(int k);
-  void then(float seconds, void (Game05Scene::*step)());
 
   engine::Sprite* cards_[kCards + 1] = {};
   engine::Sprite* readyMark_ = nullptr;

@@ -68,19 +68,19 @@ void Game05Scene::cardOpened() {
       showStep = 2;
       currentCard += 1;
       speakFace(1);
-      then(1.0f, &Game05Scene::fn_openCard2);
+      engine::runAfter(this, 1.0, [this] { fn_openCard2(); });
       return;
     case 2:
       showStep = 3;
       currentCard += 1;
       speakFace(2);
-      then(1.0f, &Game05Scene::fn_openCard3);
+      engine::runAfter(this, 1.0, [this] { fn_openCard3(); });
       return;
     case 3:
       showStep = 0;
       currentCard = 0;
       speakFace(3);
-      then(2.0f, &Game05Scene::fn_closeCards);
+      engine::runAfter(this, 2.0, [this] { fn_closeCards(); });
       return;
     default:
       if (currentCard == targetCard)
@@ -111,7 +111,7 @@ void Game05Scene::fn_closeAll(float) {
       if (flipTicks > -kRestTicks) break;  // the cards rest face down a moment
       unschedule(kCloseAllTimer);
       audio().playEffect(numberedPath("audio/5_qn_%d.mp3", targetPicture));
-      then(2.5f, &Game05Scene::fn_enableUserInput);
+      engine::runAfter(this, 2.5, [this] { fn_enableUserInput(); });
       break;
   }
 }

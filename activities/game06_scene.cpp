@@ -59,9 +59,8 @@ void Game06Scene::fn_resetBG() {
   popSounds = 1;
 }
 
-std::vector<engine::Action*> Game06Scene::introStepsAfterTune() {
-  return {CallFunc::create([this] { fn_showHUD(); }), DelayTime::create(1.0),
-          CallFunc::create([this] { fn_setStage(); })};
+std::vector<engine::DelayedCall> Game06Scene::introStepsAfterTune() {
+  return {{0, [this] { fn_showHUD(); }}, {1.0, [this] { fn_setStage(); }}};
 }
 
 // ---- the build ----
@@ -152,7 +151,7 @@ void Game06Scene::fn_setStage() {
   lambs_[currentLamb]->runAction(MoveBy::create(0.3, {0, lift(currentLamb)}));
   lambUp[currentLamb] = 1;  // it may be tapped while still rising
   if (popSounds == 1) audio().playEffect(kUpSound);
-  hideAction_ = runAction(Sequence::create({DelayTime::create(2.0), CallFunc::create([this] { fn_hideLamb(); })}));
+  hideAction_ = engine::runAfter(this, 2.0, [this] { fn_hideLamb(); });
 }
 
 void Game06Scene::fn_hideLamb() {
@@ -161,7 +160,7 @@ void Game06Scene::fn_hideLamb() {
   lambUp[currentLamb] = 0;
   lastLamb = currentLamb;
   if (popSounds == 1) audio().playEffect(kDownSound);
-  runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([this] { fn_setStage(); })}));
+  engine::runAfter(this, 0.5, [this] { fn_setStage(); });
 }
 
 bool Game06Scene::onTouchBegan(engine::Touch* touch) {
@@ -185,7 +184,7 @@ void Game06Scene::hitLamb(int k) {
   if (pending) stopAction(pending.get());
   lambs_[k]->runAction(engine::FadeOut::create(0.5));
   audio().playEffect(numberedPath("audio/0_lamb_%d.mp3", randomOneOrTwo()));
-  runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([this] { fn_resetLamb(); })}));
+  engine::runAfter(this, 0.5, [this] { fn_resetLamb(); });
 }
 
 void Game06Scene::fn_resetLamb() {
@@ -206,5 +205,5 @@ void Game06Scene::endGame() {
 
   final_ = fadeInPicture("game_6/6_final.png", kFinalZ);
   markCompleted();
-  runAfter(1.0f, &ActivityScene::fn_stars);
+  engine::runAfter(this, 1.0, [this] { fn_stars(); });
 }

@@ -50,7 +50,7 @@ class Game06Scene : public ActivityScene {
  protected:
   void loadSheets() override;
   void buildBackgroundPieces() override;
-  std::vector<engine::Action*> introStepsAfterTune() override;
+  std::vector<engine::DelayedCall> introStepsAfterTune() override;
   bool onTouchBegan(engine::Touch* touch) override;
 
  private:

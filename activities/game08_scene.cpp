@@ -74,7 +74,7 @@ void Game08Scene::fn_check() {
   float d = 0.05f * cards_[1]->getBoundingBox().size.width;
   for (int k : {firstCard, secondCard}) cards_[k]->runAction(engine::autoreleased<Sequence>(shakeMoves(d, 1)));
   // openCount stays 2: taps wait until both are face down again.
-  runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([this] { fn_callClose(); })}));
+  engine::runAfter(this, 0.5, [this] { fn_callClose(); });
 }
 
 void Game08Scene::fn_playRightSound() {
@@ -87,5 +87,5 @@ void Game08Scene::fn_playWrongSound() { audio().playEffect("audio/0_wrong.mp3");
 void Game08Scene::endActivity() {
   closeControlBar(/*questionStaysEnabled=*/true);  // faded, it still replays the question
   markCompleted();
-  runAction(Sequence::create({DelayTime::create(2.0), CallFunc::create([this] { fn_stars(); })}));
+  engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }

@@ -142,9 +142,7 @@ void PlacingBoardScene::stopHint(int k) {
 }
 
 void PlacingBoardScene::speak(int k) {
-  runAfter(1.5f, &ActivityScene::fn_resetBG);
-  audio().setBackgroundMusicVolume(0.3f);
-  audio().playEffect(voiceFile(role(k).voice));
+  duckAndSpeak(voiceFile(role(k).voice));
 }
 
 void PlacingBoardScene::onTouchMoved(engine::Touch* touch) {
@@ -225,7 +223,7 @@ void PlacingBoardScene::completeBoard() {
   closeControlBar();
   removeTouchListener();
   markCompleted();
-  runAfter(3.5f, &ActivityScene::fn_stars);
+  engine::runAfter(this, 3.5, [this] { fn_stars(); });
 }
 
 // From now on taps only: a placed character speaks again; nothing is dragged.

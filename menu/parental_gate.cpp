@@ -6,6 +6,7 @@
 #include "app/analytics_events.h"
 #include "app/random_draw.h"
 #include "engine/action/composite_actions.h"
+#include "engine/action/delayed_call.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/app/director.h"
@@ -47,8 +48,7 @@ void MainMenuScene::bn_x_tapped(engine::Node* sender) {
   slotLabels[enteredCount - 1]->setString(text);
   if (enteredCount == 3)
     // On the layer, not the overlay: closing the gate meanwhile does not cancel the check.
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.2), engine::CallFunc::create([this] { fn_checkInput(); })}));
+    engine::runAfter(this, 0.2, [this] { fn_checkInput(); });
 }
 
 void MainMenuScene::fn_checkInput() {
