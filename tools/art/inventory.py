@@ -187,11 +187,15 @@ def common_buttons():
                    lambda: ui.round_button(100, 100, C["pink"], ui.icon_note(True))))
 
     def star():
-        defs = rad_grad("gl", [(0, "#ffffff", 1), (0.45, "#fff6b0", 0.9), (1, "#ffd23f", 0)])
-        s = circle(16, 16, 16, "url(#gl)", sw=0)
-        s += poly(star_points(16, 16, 14, 5.5, 4, -90), "#ffffff", sw=0, opacity=0.9)
-        return doc(32, 32, s, defs)
-    out.append(Pic("common/star.png", 32, 32, star))
+        # A gold star with a bright orange rim on a clear ground. The celebration adds a hundred
+        # tinted copies at four times their size, so the picture gives little light of its own
+        # (low blue, a see-through middle, about a fifth of the square covered) and a burst
+        # reads as many stars, not a flash. Drawn large so the enlarged copies stay sharp.
+        s = poly(star_points(64, 68, 56, 24), "#ffb81f", stroke="#ff7418", sw=9,
+                 fill_opacity=0.5)
+        s += poly(star_points(64, 68, 30, 13), "#ffd84a", sw=0, opacity=0.6)
+        return doc(128, 128, s)
+    out.append(Pic("common/star.png", 128, 128, star))
 
     def holder():
         w, h = 240, 280
