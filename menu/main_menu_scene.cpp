@@ -11,9 +11,9 @@
 #include "engine/app/transition.h"
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/backend/backend.h"
 #include "engine/core/log.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/key_codes.h"
 #include "menu/menu_events.h"
 #include "menu/showcase_draw.h"
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/key_codes.h"
 #include "menu/main_menu_scene.h"
 
 namespace parents {

@@ -12,8 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/backend/backend.h"
 #include "engine/core/math.h"
+#include "engine/input/touch_phase.h"
+#include "engine/render/render_device.h"
 #include "platform/host/host_bridge.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/backend/backend.h"
+#include "engine/input/key_codes.h"
 
 namespace {
 bool parseSeconds(const std::string& text, double* out) {

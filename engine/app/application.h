@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/backend/backend.h"
 #include "engine/core/math.h"
+#include "engine/input/touch_phase.h"
 
 namespace engine {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/action/action_manager.h"
+#include "engine/app/backend.h"
 #include "engine/app/view.h"
 #include "engine/assets/file_utils.h"
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/assets/texture_cache.h"
-#include "engine/backend/backend.h"
 #include "engine/core/ref.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"

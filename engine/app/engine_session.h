@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/backend.h"
 #include "engine/app/director.h"
-#include "engine/backend/backend.h"
 
 namespace engine {
 

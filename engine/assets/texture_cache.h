@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/backend/backend.h"
 #include "engine/core/ref.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/backend/backend.h"
 #include "engine/core/ref.h"
 #include "engine/input/event_listener.h"
+#include "engine/input/touch_phase.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // render device.
 #include <vector>
 
-#include "engine/backend/backend.h"
 #include "engine/core/math.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // centred; with a line width it wraps at that width.
 #include <string>
 
-#include "engine/backend/backend.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/node.h"
 
 namespace engine {

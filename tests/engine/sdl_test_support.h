@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/backend/backend.h"
 #include "engine/core/log.h"
+#include "engine/render/render_device.h"
 
 namespace sdltest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/backend.h"
+#include "engine/input/key_codes.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"
 #include "parents/more_apps_scene.h"

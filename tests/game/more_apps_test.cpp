@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/backend.h"
+#include "engine/input/key_codes.h"
 #include "engine/scene/menu.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/backend/backend.h"
+#include "engine/input/key_codes.h"
 #include "menu/digit_words.h"
 #include "menu_fixture.h"
 #include "runner/scene_query.h"

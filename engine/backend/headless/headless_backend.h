@@ -4,7 +4,7 @@
 // directly by whoever drives the run (a script or a test).
 #include <memory>
 
-#include "engine/backend/backend.h"
+#include "engine/app/backend.h"
 
 namespace engine {
 

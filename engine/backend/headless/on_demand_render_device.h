@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/backend/backend.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 namespace sdl {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/backend/backend.h"
+#include "engine/audio/audio_device.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;

@@ -3,7 +3,7 @@
 // through SDL_mixer, mouse/touch/keys from SDL, and the real clock.
 #include <memory>
 
-#include "engine/backend/backend.h"
+#include "engine/app/backend.h"
 
 namespace engine::sdl {
 

@@ -6,7 +6,8 @@
 
 #include <map>
 
-#include "engine/backend/backend.h"
+#include "engine/app/backend.h"
+#include "engine/input/key_codes.h"
 
 namespace engine::sdl {
 

@@ -18,8 +18,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/backend/backend.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
+#include "engine/render/render_device.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

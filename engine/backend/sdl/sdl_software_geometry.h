@@ -12,7 +12,7 @@
 //   area times its texel coordinates passes 2^31; such triangles are split.
 #include <vector>
 
-#include "engine/backend/backend.h"
+#include "engine/render/render_device.h"
 
 namespace engine::sdl {
 

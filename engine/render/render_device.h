@@ -1,7 +1,7 @@
 #pragma once
-// The small, fixed surface a backend implements: drawing, sound, input and
-// time. The engine core talks only to these interfaces; the SDL backend
-// drives a window, the headless one a virtual clock with no devices.
+// How the engine draws: textures, text pictures and batches of triangles.
+// A backend supplies the device; the scene tree and the transitions only
+// ever talk to this interface.
 #include <cstdint>
 #include <string>
 
@@ -62,56 +62,6 @@ class RenderDevice {
   virtual void endFrame() = 0;
   // Writes the last finished frame as a PNG of the frame size.
   virtual bool saveFrame(const std::string& path) = 0;
-};
-
-class AudioDevice {
- public:
-  virtual ~AudioDevice() = default;
-  virtual void preloadMusic(const std::string& fullPath) = 0;
-  virtual void playMusic(const std::string& fullPath, bool loop) = 0;
-  virtual void stopMusic() = 0;                 // the music stays loaded
-  virtual void setMusicVolume(float volume) = 0;    // 0..1
-  virtual void playEffect(const std::string& fullPath) = 0;
-  virtual void stopAllEffects() = 0;
-  virtual void setEffectsVolume(float volume) = 0;  // 0..1
-};
-
-// What a backend reports while pumping its events. Touch points are in frame
-// pixels, origin at the top left.
-enum class TouchPhase : uint8_t { Began, Moved, Ended, Cancelled };
-class EventReceiver {
- public:
-  virtual ~EventReceiver() = default;
-  virtual void onTouch(TouchPhase phase, int touchId, Vec2 framePoint) = 0;
-  virtual void onKey(int keyCode, bool pressed) = 0;
-  virtual void onBackground() = 0;
-  virtual void onForeground() = 0;
-  virtual void onQuitRequested() = 0;
-};
-
-// The engine's code of the back key (Android's back, Escape and Backspace).
-constexpr int kKeyBack = 6;
-
-class Backend {
- public:
-  virtual ~Backend() = default;
-  virtual RenderDevice& render() = 0;
-  virtual AudioDevice& audio() = 0;
-  // Opens the window (a no-op headless). The frame size is fixed at start.
-  virtual bool openView(const std::string& title, int frameWidth, int frameHeight) = 0;
-  virtual bool hasView() const = 0;
-  virtual Size frameSize() const = 0;
-  // Hands pending input and lifecycle events to the receiver.
-  virtual void pumpEvents(EventReceiver& receiver) = 0;
-  // Seconds since start: real time in a window, virtual time headless.
-  virtual double now() = 0;
-  // Waits for the next frame (vsync in a window; advances the virtual clock
-  // by exactly one frame headless) and returns its length in seconds.
-  virtual double waitNextFrame() = 0;
-  // Whether the backend has a real clock (false: virtual time).
-  virtual bool realTime() const = 0;
-  // Headless: draw frames for real while on (screenshots). A window always draws.
-  virtual void setCapturing(bool on) {}
 };
 
 }  // namespace engine
