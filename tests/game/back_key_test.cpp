@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/backend.h"
+#include "engine/input/key_codes.h"
 #include "menu_fixture.h"
 #include "parents/focus_areas_scene.h"
 #include "parents/more_apps_scene.h"
