@@ -187,6 +187,7 @@ void Director::onKey(int keyCode, bool pressed) {
 
 void Director::onBackground() {
   trace::emit("app.background");
+  dispatcher_.cancelAllTouches();  // a finger down now never lifts for this app
   if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/event_dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/scene/node.h"
@@ -55,7 +56,20 @@ void EventDispatcher::removeAll() {
   heldKeys_.clear();
 }
 
-void EventDispatcher::cancelAllTouches() { touches_.clear(); }
+void EventDispatcher::cancelAllTouches() {
+  auto claimed = std::move(touches_);
+  touches_.clear();
+  for (auto& [id, touch] : claimed) cancel(touch);
+}
+
+// Every listener that still holds the touch goes back to its idle state.
+void EventDispatcher::cancel(const Claimed& claimed) {
+  for (auto& l : claimed.listeners) {
+    if (!l->registered_ || !l->onTouchCancelled) continue;
+    auto fn = l->onTouchCancelled;
+    fn(claimed.touch.get());
+  }
+}
 
 bool EventDispatcher::holdsTouch(const TouchListener* listener) const {
   for (const auto& [id, claimed] : touches_)
@@ -92,8 +106,15 @@ std::vector<EventListener*> EventDispatcher::orderedFor(Node* root) const {
 }
 
 void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, int touchId, Vec2 point) {
+  // Touches come from outside: a point that is not a number means nothing.
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   if (phase == TouchPhase::Began) {
-    touches_.erase(touchId);
+    // A new touch-down for a finger still down: the old touch is lost.
+    if (auto old = touches_.find(touchId); old != touches_.end()) {
+      Claimed superseded = std::move(old->second);
+      touches_.erase(old);
+      cancel(superseded);
+    }
     Claimed claimed;
     claimed.touch = new Touch();
     claimed.touch->release();  // RefPtr holds the only reference

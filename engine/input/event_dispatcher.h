@@ -28,7 +28,9 @@ class EventDispatcher {
   // The root whose tree decides the order (the running scene).
   void dispatchTouch(Node* root, TouchPhase phase, int touchId, Vec2 designPoint);
   void dispatchKey(Node* root, int keyCode, bool pressed);
-  // Drops every claimed touch (a new scene starts, or input is held back).
+  // Ends every claimed touch with a cancel to its listeners (a new scene
+  // starts, or the app goes to the background). A touch-down for a finger
+  // that is still down cancels the old touch the same way.
   void cancelAllTouches();
   // Forgets the keys held down (a new scene starts): their releases are not heard.
   void forgetHeldKeys() { heldKeys_.clear(); }
@@ -39,7 +41,6 @@ class EventDispatcher {
   std::vector<EventListener*> orderedFor(Node* root) const;
   void forEachTarget(Node* target, bool recursive, void (*fn)(EventListener*));
   bool holdsTouch(const TouchListener* listener) const;
-
   std::vector<RefPtr<EventListener>> listeners_;
   struct Claimed {
     RefPtr<Touch> touch;
@@ -47,6 +48,7 @@ class EventDispatcher {
   };
   std::map<int, Claimed> touches_;
   std::set<int> heldKeys_;  // pressed since the last scene change, not yet released
+  void cancel(const Claimed& claimed);
 };
 
 }  // namespace engine

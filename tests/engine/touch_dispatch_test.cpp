@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/app/director.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/menu.h"
@@ -21,6 +24,7 @@ class TouchDispatchTest : public EngineTest {
       return claims;
     };
     l->onTouchEnded = [=, this](Touch*) { heard.push_back(name + ".end"); };
+    l->onTouchCancelled = [=, this](Touch*) { heard.push_back(name + ".cancel"); };
     director().getEventDispatcher().addListenerWithSceneGraphPriority(l, node);
     return node;
   }
@@ -87,4 +91,42 @@ TEST_F(TouchDispatchTest, MenuItemFiresOnlyWhenTheTouchEndsWhereItBegan) {
   menu->setVisible(false);
   tap({200, 200});                                           // a hidden menu takes no touches
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TouchDispatchTest, ALostTouchIsCancelledOnceForEveryListenerThatHeldIt) {
+  listening(scene(), 2, "upper", true, false);  // claims and passes it on
+  listening(scene(), 1, "lower", true, true);
+  struct Case {
+    const char* what;
+    std::function<void()> lose;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"a second touch-down of the same finger", [&] { director().injectTouch(TouchPhase::Began, 0, {5, 5}); },
+       {"upper", "lower", "upper.cancel", "lower.cancel", "upper", "lower", "upper.end", "lower.end"}},
+      {"the app goes to the background", [&] { director().onBackground(); },
+       {"upper", "lower", "upper.cancel", "lower.cancel"}},
+      {"the backend cancels it", [&] { director().injectTouch(TouchPhase::Cancelled, 0, {5, 5}); },
+       {"upper", "lower", "upper.cancel", "lower.cancel"}},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    director().injectTouch(TouchPhase::Began, 0, {10, 10});
+    c.lose();
+    director().injectTouch(TouchPhase::Ended, 0, {10, 10});
+    EXPECT_EQ(heard, c.heard) << c.what;
+  }
+}
+
+TEST_F(TouchDispatchTest, ATouchAtAPointThatIsNotANumberReachesNoListener) {
+  listening(scene(), 1, "node", true, true);
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  for (Vec2 bad : {Vec2{nan, 10}, Vec2{10, nan}, Vec2{inf, 10}, Vec2{10, -inf}}) {
+    director().injectTouch(TouchPhase::Began, 0, bad);
+    director().injectTouch(TouchPhase::Ended, 0, bad);
+  }
+  EXPECT_TRUE(heard.empty());
+  director().injectTouch(TouchPhase::Began, 0, {10, 10});
+  director().injectTouch(TouchPhase::Moved, 0, {nan, nan});  // ignored: the touch goes on
+  director().injectTouch(TouchPhase::Ended, 0, {10, 10});
+  EXPECT_EQ(heard, (std::vector<std::string>{"node", "node.end"}));
 }
