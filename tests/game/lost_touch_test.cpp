@@ -1,7 +1,7 @@
 // A touch whose finger never lifts (a system gesture, a glove) is superseded
 // by the next touch-down of that finger: whoever held it goes back to idle,
 // and the screen keeps taking taps.
-#include "engine/backend/backend.h"
+#include "engine/input/touch_phase.h"
 #include "menu_fixture.h"
 #include "placing_board_fixture.h"
 
