@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/app/director.h"
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
 
 Animation* Animation::createFromPattern(const std::string& pattern, int first, int last, float delay) {
   std::vector<SpriteFrame*> frames;
-  auto& cache = Director::getInstance().getSpriteFrameCache();
+  auto& cache = services().spriteFrameCache;
   for (int i = first; i <= last; ++i) {
     char name[256];
     std::snprintf(name, sizeof name, pattern.c_str(), i);

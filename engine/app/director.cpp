@@ -23,8 +23,11 @@ Director& Director::getInstance() {
 }
 Director* Director::getInstanceOrNull() { return g_director; }
 
-Director::Director(Backend& backend) : backend_(backend) {
+Director::Director(Backend& backend)
+    : backend_(backend),
+      services_{scheduler_, actions_, dispatcher_, textures_, frames_, files_, backend.render(), backend.audio(), *this} {
   g_director = this;
+  installServices(&services_);
   trace::setClock([this] { return backend_.now(); });
 }
 
@@ -47,6 +50,7 @@ Director::~Director() {
   textures_.removeAll();
   AutoreleasePool::current().drain();
   trace::setClock(nullptr);
+  installServices(nullptr);
   g_director = nullptr;
 }
 

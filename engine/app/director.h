@@ -1,7 +1,8 @@
 #pragma once
 // The director runs the frame loop: it owns the running scene, the scene
 // changes and their transitions, the scheduler, the action manager, the
-// input dispatcher and the asset caches. There is one per engine session.
+// input dispatcher and the asset caches. There is one per engine session;
+// it hands the lower modules their services (engine/core/services.h).
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/assets/texture_cache.h"
 #include "engine/core/ref.h"
+#include "engine/core/services.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/time/scheduler.h"
@@ -20,7 +22,7 @@ namespace engine {
 
 class TransitionScene;
 
-class Director : public EventReceiver {
+class Director : public EventReceiver, public SessionInfo {
  public:
   static Director& getInstance();
   static Director* getInstanceOrNull();
@@ -39,8 +41,8 @@ class Director : public EventReceiver {
   View* getView() const { return view_.get(); }
   void setView(std::unique_ptr<View> view);
   Size getFrameSize() const;
-  Size getWinSize() const;      // the design resolution
-  Size getVisibleSize() const;
+  Size getWinSize() const override;  // the design resolution
+  Size getVisibleSize() const override;
   Vec2 getVisibleOrigin() const { return {0, 0}; }
 
   // Scenes. A replace (plain or under a transition) takes effect at the next
@@ -61,7 +63,7 @@ class Director : public EventReceiver {
   bool isAnimating() const { return animating_; }
   void end();
   bool hasEnded() const { return ended_; }
-  double getTotalTime() const { return totalTime_; }
+  double getTotalTime() const override { return totalTime_; }
   unsigned getFrameCount() const { return frames_count_; }
 
   // Drawing.
@@ -89,6 +91,7 @@ class Director : public EventReceiver {
   EventDispatcher dispatcher_;
   TextureCache textures_;
   SpriteFrameCache frames_;
+  Services services_;
   std::unique_ptr<View> view_;
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;

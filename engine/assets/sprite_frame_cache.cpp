@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
-#include "engine/app/director.h"
+#include "engine/assets/file_utils.h"
 #include "engine/assets/texture_cache.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -44,8 +45,7 @@ pugi::xml_node valueFor(pugi::xml_node dict, const char* key) {
 }  // namespace
 
 int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
-  auto& director = Director::getInstance();
-  std::string full = director.getFileUtils().fullPathForFilename(plistPath);
+  std::string full = services().fileUtils.fullPathForFilename(plistPath);
   if (full.empty()) {
     log("missing sprite sheet: %s", plistPath.c_str());
     return 0;
@@ -61,7 +61,7 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
     log("malformed sprite sheet %s: no frames", plistPath.c_str());
     return 0;
   }
-  Texture* texture = director.getTextureCache().addImage(texturePath);
+  Texture* texture = services().textureCache.addImage(texturePath);
   if (!texture) return 0;
   int added = 0, skipped = 0;
   for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {

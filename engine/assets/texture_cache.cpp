@@ -1,7 +1,9 @@
 #include "engine/assets/texture_cache.h"
 
-#include "engine/app/director.h"
+#include "engine/assets/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 
@@ -11,10 +13,9 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
   auto it = textures_.find(relativePath);
   if (it != textures_.end()) return it->second;
   if (missing_.count(relativePath)) return nullptr;
-  auto& director = Director::getInstance();
-  std::string full = director.getFileUtils().fullPathForFilename(relativePath);
+  std::string full = services().fileUtils.fullPathForFilename(relativePath);
   TextureInfo info;
-  if (!full.empty()) info = director.getBackend().render().loadTexture(full);
+  if (!full.empty()) info = services().renderDevice.loadTexture(full);
   if (!info.ok()) {
     missing_.insert(relativePath);
     log("missing picture: %s", relativePath.c_str());
@@ -27,7 +28,7 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
 
 void TextureCache::removeAll() {
   for (auto& [path, texture] : textures_) {
-    if (Director* d = Director::getInstanceOrNull()) d->getBackend().render().releaseTexture(texture->id());
+    if (Services* s = servicesOrNull()) s->renderDevice.releaseTexture(texture->id());
     texture->release();
   }
   textures_.clear();

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/app/director.h"
+#include "engine/assets/file_utils.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 
 namespace engine {
 namespace {
 AudioDevice* device() {
-  Director* d = Director::getInstanceOrNull();
-  return d ? &d->getBackend().audio() : nullptr;
+  Services* s = servicesOrNull();
+  return s ? &s->audioDevice : nullptr;
 }
 }  // namespace
 
@@ -28,8 +30,8 @@ void AudioEngine::reset() {
 }
 
 std::string AudioEngine::resolve(const std::string& path) {
-  Director* d = Director::getInstanceOrNull();
-  std::string full = d ? d->getFileUtils().fullPathForFilename(path) : std::string();
+  Services* s = servicesOrNull();
+  std::string full = s ? s->fileUtils.fullPathForFilename(path) : std::string();
   if (full.empty() && missing_.insert(path).second) log("missing sound: %s", path.c_str());
   return full;
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/button.h"
 
-#include "engine/app/director.h"
+#include "engine/core/services.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/sprite.h"
 
@@ -43,7 +44,7 @@ bool Button::init(const std::string& normal, const std::string& pressed, const s
     updateLook();
     fire(TouchEvent::Cancelled);
   };
-  Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, this);
+  services().eventDispatcher.addListenerWithSceneGraphPriority(listener, this);
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "engine/app/director.h"
+#include "engine/assets/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontPath
 bool Label::init(const std::string& text, const std::string& fontPath, float size) {
   font_ = fontPath;
   size_ = size;
-  fontFull_ = Director::getInstance().getFileUtils().fullPathForFilename(fontPath);
+  fontFull_ = services().fileUtils.fullPathForFilename(fontPath);
   if (fontFull_.empty()) log("missing font: %s", fontPath.c_str());
   text_ = text;
   render();
@@ -24,7 +26,7 @@ bool Label::init(const std::string& text, const std::string& fontPath, float siz
 
 Label::~Label() {
   if (texture_.ok())
-    if (Director* d = Director::getInstanceOrNull()) d->getBackend().render().releaseTexture(texture_.id);
+    if (Services* s = servicesOrNull()) s->renderDevice.releaseTexture(texture_.id);
 }
 
 void Label::setString(const std::string& text) {
@@ -39,7 +41,7 @@ void Label::setLineWidth(float width) {
 }
 
 void Label::render() {
-  RenderDevice& device = Director::getInstance().getBackend().render();
+  RenderDevice& device = services().renderDevice;
   if (texture_.ok()) device.releaseTexture(texture_.id);
   texture_ = {};
   if (!fontFull_.empty() && !text_.empty()) {

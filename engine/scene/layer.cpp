@@ -1,19 +1,19 @@
 #include "engine/scene/layer.h"
 
-#include "engine/app/director.h"
+#include "engine/core/services.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
 
 bool Layer::init() {
   setAnchorPoint({0, 0});
-  setContentSize(Director::getInstance().getVisibleSize());
+  setContentSize(services().session.getVisibleSize());
   return true;
 }
 
 bool ColorLayer::init(Color4B colour) {
   Layer::init();
-  setContentSize(Director::getInstance().getWinSize());
+  setContentSize(services().session.getWinSize());
   setColor({colour.r, colour.g, colour.b});
   setOpacity(colour.a);
   return true;
@@ -26,7 +26,7 @@ void ColorLayer::draw(DrawContext& context, const Affine& transform, uint8_t opa
 
 bool Scene::init() {
   setAnchorPoint({0, 0});
-  setContentSize(Director::getInstance().getWinSize());
+  setContentSize(services().session.getWinSize());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/menu.h"
 
-#include "engine/app/director.h"
+#include "engine/core/services.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/menu_item.h"
 
@@ -17,7 +18,7 @@ bool Menu::init() {
   listener->onTouchMoved = [this](Touch* t) { moved(t); };
   listener->onTouchEnded = [this](Touch* t) { ended(t); };
   listener->onTouchCancelled = [this](Touch* t) { cancelled(t); };
-  Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, this);
+  services().eventDispatcher.addListenerWithSceneGraphPriority(listener, this);
   return true;
 }
 

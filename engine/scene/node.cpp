@@ -5,7 +5,7 @@
 
 #include "engine/action/action.h"
 #include "engine/action/action_manager.h"
-#include "engine/app/director.h"
+#include "engine/core/services.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/draw_context.h"
 #include "engine/time/scheduler.h"
@@ -23,10 +23,10 @@ Node::~Node() {
     child->parent_ = nullptr;
     child->release();
   }
-  if (Director* d = Director::getInstanceOrNull()) {
-    d->getActionManager().removeAllActionsFromTarget(this);
-    d->getScheduler().forget(this);
-    d->getEventDispatcher().removeListenersForTarget(this, false);
+  if (Services* s = servicesOrNull()) {
+    s->actionManager.removeAllActionsFromTarget(this);
+    s->scheduler.forget(this);
+    s->eventDispatcher.removeListenersForTarget(this, false);
   }
 }
 
@@ -125,36 +125,36 @@ bool Node::isShownOnScreen() const {
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
-  Director::getInstance().getActionManager().addAction(action, this, !running_);
+  services().actionManager.addAction(action, this, !running_);
   return action;
 }
-void Node::stopAllActions() { Director::getInstance().getActionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::getInstance().getActionManager().removeAction(action); }
+void Node::stopAllActions() { services().actionManager.removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { services().actionManager.removeAction(action); }
 void Node::stopActionByTag(int tag) {
-  Director::getInstance().getActionManager().removeActionByTag(tag, this);
+  services().actionManager.removeActionByTag(tag, this);
 }
 Action* Node::getActionByTag(int tag) const {
-  return Director::getInstance().getActionManager().getActionByTag(tag, const_cast<Node*>(this));
+  return services().actionManager.getActionByTag(tag, const_cast<Node*>(this));
 }
 size_t Node::getNumberOfRunningActions() const {
-  return Director::getInstance().getActionManager().numberOfRunningActionsInTarget(this);
+  return services().actionManager.numberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-  auto& s = Director::getInstance().getScheduler();
+  auto& s = services().scheduler;
   s.scheduleOnce(this, key, std::move(callback), delay);
   if (!running_) s.pause(this);
 }
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-  auto& s = Director::getInstance().getScheduler();
+  auto& s = services().scheduler;
   s.schedule(this, key, std::move(callback), interval);
   if (!running_) s.pause(this);
 }
 void Node::scheduleUpdate(std::function<void(float)> callback) { schedule(std::move(callback), 0, "update"); }
-void Node::unschedule(const std::string& key) { Director::getInstance().getScheduler().unschedule(this, key); }
-void Node::unscheduleAllCallbacks() { Director::getInstance().getScheduler().unscheduleAllFor(this); }
+void Node::unschedule(const std::string& key) { services().scheduler.unschedule(this, key); }
+void Node::unscheduleAllCallbacks() { services().scheduler.unscheduleAllFor(this); }
 bool Node::isScheduled(const std::string& key) const {
-  return Director::getInstance().getScheduler().isScheduled(this, key);
+  return services().scheduler.isScheduled(this, key);
 }
 
 void Node::onEnter() {
@@ -172,23 +172,23 @@ void Node::onExit() {
 }
 
 void Node::pause() {
-  auto& d = Director::getInstance();
-  d.getScheduler().pause(this);
-  d.getActionManager().pauseTarget(this);
+  Services& s = services();
+  s.scheduler.pause(this);
+  s.actionManager.pauseTarget(this);
 }
 
 void Node::resume() {
-  auto& d = Director::getInstance();
-  d.getScheduler().resume(this);
-  d.getActionManager().resumeTarget(this);
+  Services& s = services();
+  s.scheduler.resume(this);
+  s.actionManager.resumeTarget(this);
 }
 
 void Node::cleanup() {
   RefPtr<Node> keep(this);
-  auto& d = Director::getInstance();
-  d.getActionManager().removeAllActionsFromTarget(this);
-  d.getScheduler().unscheduleAllFor(this);
-  d.getEventDispatcher().removeListenersForTarget(this, false);
+  Services& s = services();
+  s.actionManager.removeAllActionsFromTarget(this);
+  s.scheduler.unscheduleAllFor(this);
+  s.eventDispatcher.removeListenersForTarget(this, false);
   auto children = children_;
   for (Node* child : children) child->cleanup();
 }

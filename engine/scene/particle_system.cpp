@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/director.h"
 #include "engine/assets/texture_cache.h"
+#include "engine/core/services.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ bool ParticleSystem::init(const ParticleSettings& settings) {
 
 void ParticleSystem::setTexture(const std::string& picturePath) {
   picture_ = picturePath;
-  texture_ = Director::getInstance().getTextureCache().addImage(picturePath);
+  texture_ = services().textureCache.addImage(picturePath);
 }
 
 float ParticleSystem::random01() {

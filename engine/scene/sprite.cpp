@@ -1,9 +1,9 @@
 #include "engine/scene/sprite.h"
 
-#include "engine/app/director.h"
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/assets/texture_cache.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ bool Sprite::initWithFrameName(const std::string& frameName) {
 }
 
 void Sprite::setTexture(const std::string& picturePath) {
-  Texture* t = Director::getInstance().getTextureCache().addImage(picturePath);
+  Texture* t = services().textureCache.addImage(picturePath);
   picture_ = picturePath;
   if (!t) {
     texture_.reset();
@@ -69,7 +69,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-  SpriteFrame* frame = Director::getInstance().getSpriteFrameCache().getSpriteFrameByName(frameName);
+  SpriteFrame* frame = services().spriteFrameCache.getSpriteFrameByName(frameName);
   if (!frame) {
     log("missing sprite frame: %s", frameName.c_str());
     picture_ = frameName;

@@ -4,8 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/app/director.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/scene/draw_context.h"
 #include "engine/scene/menu.h"
@@ -20,7 +21,7 @@ constexpr float kMaxSpeed = 6000;    // a wild flick still glides sensibly
 constexpr double kVelocityWindow = 0.1;  // seconds of finger movement that set the speed
 constexpr double kFrame = 1.0 / 60;
 
-double now() { return Director::getInstance().getTotalTime(); }
+double now() { return services().session.getTotalTime(); }
 
 Rect worldBox(const Node* node) {
   Size s = node->getContentSize();
@@ -81,7 +82,7 @@ bool TableView::init(TableViewDataSource* source, Size viewSize) {
   listener->onTouchMoved = [this](Touch* t) { touchMoved(t); };
   listener->onTouchEnded = [this](Touch* t) { touchEnded(t); };
   listener->onTouchCancelled = [this](Touch* t) { touchCancelled(t); };
-  Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, this);
+  services().eventDispatcher.addListenerWithSceneGraphPriority(listener, this);
   return true;
 }
 
@@ -200,7 +201,7 @@ void TableView::updateCells() {
       if (cell->getContentSize() == Size()) cell->setContentSize(cellSize_);
       content_->addChild(cell);
       // The table alone handles touches in its cells (see the header).
-      Director::getInstance().getEventDispatcher().pauseEventListenersForTarget(cell, true);
+      services().eventDispatcher.pauseEventListenersForTarget(cell, true);
       cells_[row] = cell;
     }
     float distance = float(row) * h;
