@@ -91,8 +91,10 @@ bool Game05Scene::onTouchBegan(engine::Touch* touch) {
     if (!cards_[k]->getBoundingBox().containsPoint(at)) continue;
     inputState = kIgnored;
     // A replay started now would accept taps again 2.5 s later, in the middle
-    // of judging this card: the question waits until the card is judged.
+    // of judging this card: the question waits, half transparent as the
+    // frame shows a held button, until the card is judged.
     setQuestionAndSoundEnabled(false);
+    setQuestionAndSoundOpacity(127);
     currentCard = k;
     fn_callOpen();
     break;

@@ -142,6 +142,7 @@ void Game05Scene::fn_close(float) {
       unschedule(kCloseTimer);
       inputState = kAccepted;
       setQuestionAndSoundEnabled(true);  // held back since the tap
+      setQuestionAndSoundOpacity(255);
       break;
   }
 }

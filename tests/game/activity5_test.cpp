@@ -261,7 +261,8 @@ TEST_F(RememberAndFind, TheQuestionButtonRepeatsTheRoundQuestionAndHoldsTapsBack
 }
 
 // A replay started while a tapped card is being judged would open taps in the
-// middle of that judging; the question waits until the card is judged.
+// middle of that judging; the question waits until the card is judged, and
+// looks held (half transparent) as long as it is.
 TEST_F(RememberAndFind, TheQuestionIsHeldWhileATappedCardIsJudged) {
   for (bool right : {false, true}) {
     SCOPED_TRACE(right ? "right card" : "wrong card");
@@ -269,12 +270,17 @@ TEST_F(RememberAndFind, TheQuestionIsHeldWhileATappedCardIsJudged) {
     ASSERT_TRUE(untilAnswering());
     int start = int(trace.lines().size());
     tapCard(right ? a->targetCard : wrongCard());
+    EXPECT_EQ(a->questionButton()->getOpacity(), 127);
     tapNode(a->questionButton());
     game->advance(0.5);
     tapNode(a->questionButton());
     EXPECT_EQ(countFrom(start, roundQuestion()), 0);
     game->advance(3.0);
     EXPECT_EQ(a->inputState, right ? 2 : 1);
+    // A wrong card is back down: the question is back with it. After the
+    // right one it stays held until the next round asks.
+    EXPECT_EQ(a->questionButton()->isEnabled(), !right);
+    EXPECT_EQ(a->questionButton()->getOpacity(), right ? 127 : 255);
     tapCard(right ? a->targetCard : wrongCard());
     game->advance(1.0);
     EXPECT_EQ(a->roundsWon, right ? 1 : 0);
