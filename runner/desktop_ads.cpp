@@ -18,7 +18,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color3B kAccent{255, 140, 0};     // the "Ad" badge and the borders
+constexpr Color3B kAccent = DesktopAds::kBadgeFill;  // the "Ad" badge and the borders
 constexpr Color3B kInk{60, 60, 70};          // text on the light fills
 constexpr Color3B kBackdrop{20, 24, 40};
 constexpr uint8_t kBackdropOpacity = 220;    // the game stays faintly visible beneath
@@ -85,6 +85,7 @@ void DesktopAds::hostCall(const std::string& methodName) {
     feed_ = true;
   } else if (methodName == platform::kHideKidozFeed) {
     feed_ = false;
+    feedPanel_ = false;
   } else if (methodName == platform::kShowKidozInterstitial) {
     if (interstitialShown()) return;  // one ad break at a time
     interstitial_ = true;
@@ -98,24 +99,41 @@ bool DesktopAds::interstitialShown() const {
   return interstitial_ && now() - interstitialSince_ < kInterstitialSeconds;
 }
 
-bool DesktopAds::takesTouch(engine::TouchPhase phase, Vec2) {
+bool DesktopAds::takesTouch(engine::TouchPhase phase, Vec2 at) {
   using engine::TouchPhase;
   if (phase == TouchPhase::Began) {
-    touchTaken_ = interstitialShown();
-    return touchTaken_;
+    Director* director = Director::getInstanceOrNull();
+    Size visible = director ? director->getVisibleSize() : Size();
+    if (interstitialShown())
+      touched_ = Touched::AdBreak;
+    else if (feedPanelOpen())
+      touched_ = Touched::FeedPanel;  // the click that closes the panel goes no further
+    else if (feed_ && feedBadge(visible).containsPoint(at))
+      touched_ = Touched::FeedBadge;
+    else
+      touched_ = Touched::Nothing;  // everywhere else the game's own controls stay usable
+    return touched_ != Touched::Nothing;
   }
-  if (!touchTaken_) return false;  // the strip lets touches through: the game's controls stay usable
-  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-    touchTaken_ = false;
-    if (phase == TouchPhase::Ended) interstitial_ = false;
+  if (touched_ == Touched::Nothing) return false;
+  if (phase == TouchPhase::Ended) {
+    if (touched_ == Touched::AdBreak) interstitial_ = false;
+    if (touched_ == Touched::FeedBadge) feedPanel_ = true;
+    if (touched_ == Touched::FeedPanel) feedPanel_ = false;
   }
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touched_ = Touched::Nothing;
   return true;
 }
 
-Rect DesktopAds::feedStrip(Size visible) {
-  float height = std::clamp(visible.height * 0.075f, 30.f, 56.f);  // a slim strip: the game stays playable
-  float width = visible.width * 0.6f;  // the corners keep the game's own buttons clear
-  return Rect((visible.width - width) / 2, 6, width, height);
+// Narrower than the gap that activity 6 leaves left of its first score head
+// at every design width, and lower than anything else laid out there.
+Rect DesktopAds::feedBadge(Size visible) {
+  float width = visible.width * 0.026f;
+  return Rect(2, 2, width, width * 0.7f);
+}
+
+Rect DesktopAds::feedPanel(Size visible) {
+  float width = std::min(visible.width * 0.5f, 560.f), height = std::min(visible.height * 0.4f, 260.f);
+  return Rect((visible.width - width) / 2, (visible.height - height) / 2, width, height);
 }
 
 Rect DesktopAds::interstitialCard(Size visible) {
@@ -127,18 +145,24 @@ void DesktopAds::draw(DrawContext& context) {
   Director* director = Director::getInstanceOrNull();
   if (!director) return;
   Size visible = director->getVisibleSize();
-  if (feed_) drawFeed(context, visible);
+  if (feed_) drawFeedBadge(context, visible);
+  if (feedPanelOpen()) drawFeedPanel(context, visible);
   if (interstitialShown()) drawInterstitial(context, visible);
 }
 
-void DesktopAds::drawFeed(DrawContext& context, Size visible) {
-  Rect strip = feedStrip(visible);
-  float h = strip.size.height;
-  drawPanel(context, strip, h * 0.3f, kFeedFill);
-  Rect badge(strip.minX() + h * 0.2f, strip.minY() + h * 0.2f, h * 1.1f, h * 0.6f);
-  fillRoundedRect(context, badge, badge.size.height * 0.3f, kAccent);
-  drawText(context, "Ad", h * 0.4f, {badge.midX(), badge.midY()}, {255, 255, 255});
-  drawText(context, "Kids' ads appear here", h * 0.4f, {strip.midX(), strip.midY()}, kInk);
+void DesktopAds::drawFeedBadge(DrawContext& context, Size visible) {
+  Rect badge = feedBadge(visible);
+  float h = badge.size.height;
+  fillRoundedRect(context, badge, h * 0.3f, kAccent);
+  drawText(context, "Ad", h * 0.6f, {badge.midX(), badge.midY()}, {255, 255, 255});
+}
+
+void DesktopAds::drawFeedPanel(DrawContext& context, Size visible) {
+  Rect panel = feedPanel(visible);
+  float h = panel.size.height;
+  drawPanel(context, panel, h * 0.08f, kFeedFill);
+  drawText(context, "Kids' ads appear here", h * 0.12f, {panel.midX(), panel.minY() + h * 0.6f}, kInk);
+  drawText(context, "Click to close", h * 0.08f, {panel.midX(), panel.minY() + h * 0.25f}, kInk);
 }
 
 void DesktopAds::drawInterstitial(DrawContext& context, Size visible) {

@@ -1,8 +1,10 @@
 #pragma once
-// The desktop's stand-ins for the host activity's children's ads: a labelled
-// strip along the bottom edge while the feed is shown, and a full-screen
-// "Ad break" panel that closes by itself after a few seconds or at a tap.
-// Nothing in the game waits for either: it keeps running underneath.
+// The desktop's stand-ins for the host activity's children's ads: while the
+// feed is shown, a small "Ad" badge in the lower-left corner, which no screen
+// lays anything out in (a click on it opens the feed panel until the next
+// click); and a full-screen "Ad break" panel that closes by itself after a
+// few seconds or at a tap. Nothing in the game waits for either: it keeps
+// running underneath.
 //
 // Time is the backend's clock: real time in a window, game time headless,
 // so headless screenshots show the placeholders at repeatable moments.
@@ -26,6 +28,7 @@ class DesktopAds {
   static constexpr double kInterstitialSeconds = 5;
   static constexpr const char* kFont = "fonts/MYRIADPRO-BOLD.ttf";
   // The fills the tests look for in a screenshot.
+  static constexpr engine::Color3B kBadgeFill{255, 140, 0};
   static constexpr engine::Color3B kFeedFill{255, 250, 235};
   static constexpr engine::Color3B kCardFill{255, 255, 255};
 
@@ -47,16 +50,19 @@ class DesktopAds {
   bool takesTouch(engine::TouchPhase phase, engine::Vec2 designPoint);
 
   bool feedShown() const { return feed_; }
+  bool feedPanelOpen() const { return feed_ && feedPanel_; }
   bool interstitialShown() const;
 
   // Where they are drawn, in design units, for a visible area of this size.
-  static engine::Rect feedStrip(engine::Size visible);
+  static engine::Rect feedBadge(engine::Size visible);
+  static engine::Rect feedPanel(engine::Size visible);
   static engine::Rect interstitialCard(engine::Size visible);
 
  private:
   static void onHostCall(const std::string& methodName, void* self);
   double now() const;
-  void drawFeed(engine::DrawContext& context, engine::Size visible);
+  void drawFeedBadge(engine::DrawContext& context, engine::Size visible);
+  void drawFeedPanel(engine::DrawContext& context, engine::Size visible);
   void drawInterstitial(engine::DrawContext& context, engine::Size visible);
   // `text` centred at `centre`, `points` design units tall, tinted.
   void drawText(engine::DrawContext& context, const std::string& text, float points,
@@ -67,9 +73,13 @@ class DesktopAds {
 
   Clock clock_;
   bool feed_ = false;
+  bool feedPanel_ = false;  // opened by a click on the badge
   bool interstitial_ = false;
   double interstitialSince_ = 0;
-  bool touchTaken_ = false;  // a touch that began on the panel is the overlay's to its end
+  // A touch that began on a placeholder is the overlay's to its end; its end
+  // closes the ad break or the feed panel, or opens the panel.
+  enum class Touched { Nothing, AdBreak, FeedBadge, FeedPanel };
+  Touched touched_ = Touched::Nothing;
 
   // Rendered texts by (text, pixel size), on the device they were made on.
   engine::RenderDevice* textDevice_ = nullptr;

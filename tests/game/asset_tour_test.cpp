@@ -59,7 +59,8 @@ TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
     // The whole ring, with each activity's question and tune.
     for (int visit = 0; visit < 8; ++visit) {
       game->advance(5.0);
-      game->tap({10, 10});  // closes an ad break, if one shows
+      // Closes an ad break, if one shows; nothing lies at the top edge's middle.
+      game->tap({game->director().getVisibleSize().width / 2, game->director().getVisibleSize().height - 2});
       tapPicture("common/bn_next.png");
       game->advance(1.2);
     }
