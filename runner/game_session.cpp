@@ -37,7 +37,9 @@ GameSession::GameSession(const GameSessionOptions& o) {
 
   std::unique_ptr<engine::Backend> backend;
   engine::Size frame(float(o.frameWidth), float(o.frameHeight));
-  if (o.headless)
+  if (o.makeBackend)
+    backend = o.makeBackend();
+  else if (o.headless)
     backend = std::make_unique<engine::HeadlessBackend>(frame);
   else {
     // The desktop's window is the device screen: it exists before the game launches.

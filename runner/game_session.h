@@ -3,6 +3,7 @@
 // application object, launched. The executable and the scenario tests both
 // drive the game through this.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct GameSessionOptions {
   std::string dataDir;    // where the store and the analytics log live
   std::optional<uint64_t> seed;
   bool recordServices = false;  // tests: record analytics, host calls and addresses
+  // Benchmarks: a backend of their own in place of the headless one or a window.
+  std::function<std::unique_ptr<engine::Backend>()> makeBackend;
 };
 
 class GameSession {

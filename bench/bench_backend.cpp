@@ -1,0 +1,60 @@
+#include "bench/bench_backend.h"
+
+namespace bench {
+
+engine::TextureInfo RecordingDevice::loadTexture(const std::string& fullPath) {
+  engine::TextureInfo info = SdlRenderDevice::loadTexture(fullPath);
+  if (info.ok()) sources[info.id] = TextureSource{fullPath, {}};
+  return info;
+}
+
+engine::TextureInfo RecordingDevice::renderText(const engine::TextRequest& request) {
+  engine::TextureInfo info = SdlRenderDevice::renderText(request);
+  if (info.ok()) sources[info.id] = TextureSource{{}, request};
+  return info;
+}
+
+void RecordingDevice::setRenderTarget(engine::TextureId target) {
+  if (recording) {
+    DrawCall call;
+    call.kind = DrawCall::Target;
+    call.texture = target;
+    calls.push_back(call);
+  }
+  SdlRenderDevice::setRenderTarget(target);
+}
+
+void RecordingDevice::drawTriangles(engine::TextureId texture, engine::BlendMode blend,
+                                    const engine::Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+  if (recording) {
+    DrawCall call;
+    call.texture = texture;
+    call.blend = blend;
+    call.vertices.assign(vertices, vertices + vertexCount);
+    if (indices)
+      call.indices.assign(indices, indices + indexCount);
+    else
+      for (int i = 0; i < vertexCount; ++i) call.indices.push_back(i);
+    calls.push_back(std::move(call));
+  }
+  SdlRenderDevice::drawTriangles(texture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void RecordingDevice::setClipRect(const engine::Rect* pixels) {
+  if (recording) {
+    DrawCall call;
+    call.kind = pixels ? DrawCall::Clip : DrawCall::Unclip;
+    if (pixels) call.clip = *pixels;
+    calls.push_back(call);
+  }
+  SdlRenderDevice::setClipRect(pixels);
+}
+
+BenchBackend::BenchBackend(int frameWidth, int frameHeight)
+    : frame_(float(frameWidth), float(frameHeight)), device_(std::make_unique<RecordingDevice>()) {
+  device_->openOffscreen();
+  device_->setDrawing(true);
+}
+
+}  // namespace bench

@@ -1,0 +1,103 @@
+#include "bench/bench_game.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "activities/activity_ring.h"
+#include "engine/app/director.h"
+#include "engine/core/log.h"
+#include "engine/scene/layer.h"
+#include "menu/main_menu_scene.h"
+#include "parents/focus_areas_scene.h"
+#include "parents/more_apps_scene.h"
+#include "runner/scene_query.h"
+
+namespace bench {
+
+const std::vector<BenchScreen>& benchScreens() {
+  static const std::vector<BenchScreen> screens = [] {
+    std::vector<BenchScreen> list = {
+        {"menu", [] { return MainMenuScene::createScene(); }, "activity1"},
+        {"gate", [] { return MainMenuScene::createScene(); }, "activity1"},
+    };
+    // The ring: 1 -> 2 -> 8 -> 3 -> 4 -> 5 -> 6 -> 7 -> 1; activity 1 is also the menu's play.
+    const int ring[] = {1, 2, 8, 3, 4, 5, 6, 7};
+    for (int k = 0; k < 8; ++k) {
+      int number = ring[k];
+      std::string before = k == 0 ? "menu" : "activity" + std::to_string(ring[k - 1]);
+      list.push_back({"activity" + std::to_string(number), [number] { return createActivityScene(number); }, before});
+    }
+    list.push_back({"parents", [] { return FocusAreasScene::createScene(); }, "catalogue"});
+    list.push_back({"catalogue", [] { return MoreAppsScene::createScene(); }, "parents"});
+    list.push_back({"startrail", [] { return createActivityScene(1); }, "menu"});
+    return list;
+  }();
+  return screens;
+}
+
+const BenchScreen& benchScreen(const std::string& name) {
+  for (const BenchScreen& s : benchScreens())
+    if (s.name == name) return s;
+  throw std::runtime_error("no benchmark screen " + name);
+}
+
+BenchGame::BenchGame() {
+  engine::setLogToStderr(false);
+  dataDir_ = (std::filesystem::temp_directory_path() / ("tovelark_bench_" + std::to_string(getpid()))).string();
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directories(dataDir_);
+  GameSessionOptions o;
+  o.frameWidth = kFrameWidth;
+  o.frameHeight = kFrameHeight;
+  o.dataDir = dataDir_;
+  o.seed = 7;
+  o.recordServices = true;
+  o.makeBackend = [this] {
+    auto backend = std::make_unique<BenchBackend>(kFrameWidth, kFrameHeight);
+    backend_ = backend.get();
+    return backend;
+  };
+  session_ = std::make_unique<GameSession>(o);
+  session_->launch();
+  session_->advance(1.6);  // the splash fades into the menu
+}
+
+BenchGame::~BenchGame() {
+  session_.reset();
+  std::filesystem::remove_all(dataDir_);
+}
+
+void BenchGame::go(const std::string& screen, double settle) {
+  director().replaceScene(benchScreen(screen).make());
+  session_->frame();
+  session_->advance(settle);
+  finish(screen);
+}
+
+void BenchGame::finish(const std::string& screen) {
+  if (screen == "gate") {
+    if (engine::Node* holder = findPictureOnScreen(session_->screen(), "mainMenu/holder.png"))
+      session_->tap(centreInWorld(holder));
+    session_->advance(2);
+  } else if (screen == "startrail") {
+    // A finger held down and moving: the trail follows it.
+    session_->touch(engine::TouchPhase::Began, {300, 300});
+    for (int i = 1; i <= 30; ++i) {
+      session_->frame();
+      session_->touch(engine::TouchPhase::Moved, {300.f + i * 15, 300.f + i * 5});
+    }
+  }
+}
+
+void BenchGame::goNowhere() {
+  director().replaceScene(engine::Scene::create());
+  session_->advance(0.1);
+}
+
+void BenchGame::frames(int count) {
+  for (int i = 0; i < count; ++i) session_->frame();
+}
+
+}  // namespace bench

@@ -1,0 +1,52 @@
+// PageTurnFrame/<direction>: the frames of a real page turn between two
+// activities at 1280x720 on the software renderer, each a whole frame of the
+// game (actions, timers, drawing). Forwards activity 1 turns away over
+// activity 2; backwards activity 2 turns back in over activity 1; then the
+// other way round, turn about. The frame
+// that asks for the turn (which builds the next screen) is not counted: that
+// is FirstEntry's. Reports the median and the slowest frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "activities/activity_ring.h"
+#include "bench/bench_game.h"
+#include "engine/app/director.h"
+#include "engine/app/transition.h"
+
+namespace {
+
+void BM_PageTurnFrame(benchmark::State& state, bool backwards) {
+  using Clock = std::chrono::steady_clock;
+  bench::BenchGame game;
+  game.go("activity1");
+  std::vector<double> frames;
+  int turns = 0;
+  for (auto _ : state) {
+    if (!game.director().isTransitioning()) {
+      // A new turn: from whichever activity runs, to a fresh scene of the other.
+      ++turns;
+      int to = turns % 2 == 1 ? 2 : 1;
+      game.director().replaceScene(engine::TransitionPageTurn::create(1, createActivityScene(to), backwards));
+      game.frames(1);  // the turn starts
+    }
+    auto t0 = Clock::now();
+    game.session().frame();
+    double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(seconds);
+    frames.push_back(seconds);
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+    state.counters["max_ms"] = frames.back() * 1e3;
+  }
+  state.counters["turns"] = turns;
+}
+
+BENCHMARK_CAPTURE(BM_PageTurnFrame, forward, false)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(BM_PageTurnFrame, backward, true)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
