@@ -5,8 +5,9 @@
 
 Pictures are generated as SVG by tools/art (python3, standard library only) and rendered with
 rsvg-convert: ASSET_ROOT/2x/<path> at full size and ASSET_ROOT/1x/<path> at half size (the 1x
-sheets are packed from half-size frames). The build is incremental: every output's key is the
-SHA-256 of its SVG source, its pixel size and the renderer's version, kept in
+sheets are packed from half-size frames). Every PNG is then recompressed losslessly by optipng
+(the same pixels in fewer bytes, and quicker to decode). The build is incremental: every
+output's key is the SHA-256 of its SVG source, its pixel size and the tools' versions, kept in
 ASSET_ROOT/.art_manifest.json; unchanged outputs are not rendered again.
 """
 import argparse
@@ -29,7 +30,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 import inventory  # noqa: E402
 import pack  # noqa: E402
 
-PIPELINE_VERSION = "1"
+PIPELINE_VERSION = "2"
 FONT_SRC = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 FONT_LICENCE_SRC = "/usr/share/doc/fonts-comic-neue/copyright"
 MANIFEST = ".art_manifest.json"
@@ -80,7 +81,14 @@ def make_tasks():
     return tasks
 
 
-def render(task, out, rsvg, svg_dir):
+def recompress(path, optipng):
+    """Lossless: optipng keeps every pixel and only changes how they are stored."""
+    r = subprocess.run([optipng, "-quiet", "-o2", "-strip", "all", path], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise RuntimeError(f"optipng failed for {path}: {r.stderr.strip()}")
+
+
+def render(task, out, rsvg, optipng, svg_dir):
     dst = os.path.join(out, task.rel)
     os.makedirs(os.path.dirname(dst), exist_ok=True)
     if svg_dir:
@@ -103,6 +111,7 @@ def render(task, out, rsvg, svg_dir):
         w, h = png_size(tmp)
         if (w, h) != (task.w, task.h):
             raise RuntimeError(f"{task.rel}: rendered {w}x{h}, expected {task.w}x{task.h}")
+        recompress(tmp, optipng)
         os.replace(tmp, dst)
         if task.plist:
             prel, text = task.plist
@@ -137,6 +146,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", required=True, help="the asset root (ASSET_ROOT)")
     ap.add_argument("--rsvg", default="rsvg-convert")
+    ap.add_argument("--optipng", default="optipng")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--force", action="store_true", help="render everything again")
     ap.add_argument("--keep-svg", action="store_true", help="keep the SVG sources in ASSET_ROOT/.svg")
@@ -145,13 +155,15 @@ def main():
     os.makedirs(out, exist_ok=True)
     t0 = time.time()
 
-    try:
-        ver = subprocess.run([args.rsvg, "--version"], capture_output=True, text=True,
-                             check=True).stdout.strip()
-    except (OSError, subprocess.CalledProcessError) as e:
-        print(f"[assets] error: cannot run {args.rsvg}: {e}", file=sys.stderr)
-        return 1
-    salt = f"pipeline {PIPELINE_VERSION}; {ver}\n"
+    versions = []
+    for tool in (args.rsvg, args.optipng):
+        try:
+            r = subprocess.run([tool, "--version"], capture_output=True, text=True, check=True)
+        except (OSError, subprocess.CalledProcessError) as e:
+            print(f"[assets] error: cannot run {tool}: {e}", file=sys.stderr)
+            return 1
+        versions.append(r.stdout.strip().splitlines()[0])
+    salt = f"pipeline {PIPELINE_VERSION}; {'; '.join(versions)}\n"
 
     build_fonts(out)
     tasks = make_tasks()
@@ -193,7 +205,7 @@ def main():
     # the big sheets first, so the pool stays busy
     todo.sort(key=lambda t: -(t.w * t.h))
     with cf.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futs = {pool.submit(render, t, out, args.rsvg, svg_dir): t for t in todo}
+        futs = {pool.submit(render, t, out, args.rsvg, args.optipng, svg_dir): t for t in todo}
         done = 0
         for fut in cf.as_completed(futs):
             t = futs[fut]
