@@ -72,6 +72,10 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       o->seed = seed;
     } else if (arg == "--data-dir") {
       if (!value(&v)) return false;
+      if (!*v) {
+        *error = "--data-dir needs a folder";  // an empty one would mean the user's own
+        return false;
+      }
       o->dataDir = v;
     } else if (arg == "--assets") {
       if (!value(&v)) return false;

@@ -1,25 +1,42 @@
 #include "engine/storage/key_value_store.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/assets/file_utils.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 constexpr const char* kHeader = "tovelark-store 1";
+constexpr int kLoggedRefusals = 10;  // a file of junk lines logs a few, then a count
+constexpr int kAsideNames = 100;
 
-bool validKey(const std::string& key) {
+bool validKey(std::string_view key) {
   if (key.empty() || key.size() > 200) return false;
   for (char c : key)
-    if (c <= ' ' || c == '=' || c == 127) return false;
+    if (static_cast<unsigned char>(c) <= ' ' || c == '=' || c == 127) return false;
+  return true;
+}
+
+// Decimal digits with an optional minus, within int32.
+bool parseValue(std::string_view text, int* out) {
+  bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 10) return false;
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (negative) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  *out = int(v);
   return true;
 }
 
@@ -38,6 +55,46 @@ std::string directoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
+
+enum class Read { Missing, Failed, TooLarge, Done };
+
+// Reads at most `limit` bytes; a longer file is TooLarge without being read.
+Read readBounded(const std::string& path, size_t limit, std::string* text, int* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    *error = errno;
+    return errno == ENOENT ? Read::Missing : Read::Failed;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *error = errno ? errno : EISDIR;
+    ::close(fd);
+    return Read::Failed;
+  }
+  if (size_t(st.st_size) > limit) {
+    ::close(fd);
+    return Read::TooLarge;
+  }
+  text->clear();
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = errno;
+      ::close(fd);
+      return Read::Failed;
+    }
+    if (n == 0) break;
+    text->append(buffer, size_t(n));
+    if (text->size() > limit) {  // grew while being read
+      ::close(fd);
+      return Read::TooLarge;
+    }
+  }
+  ::close(fd);
+  return Read::Done;
+}
 }  // namespace
 
 KeyValueStore& KeyValueStore::getInstance() {
@@ -49,6 +106,7 @@ void KeyValueStore::setFile(const std::string& path) {
   path_ = path;
   values_.clear();
   loaded_ = false;
+  keepFile_ = false;
 }
 
 std::string KeyValueStore::serialise(const std::map<std::string, int>& values) {
@@ -57,39 +115,80 @@ std::string KeyValueStore::serialise(const std::map<std::string, int>& values) {
   return text;
 }
 
-bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values) {
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || line != kHeader) return false;
+bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values,
+                          std::vector<int>* refusedLines) {
   std::map<std::string, int> parsed;
-  while (std::getline(in, line)) {
+  std::string_view rest(text);
+  int number = 0;
+  while (!rest.empty()) {
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (++number == 1) {
+      if (line != kHeader) return false;
+      continue;
+    }
     if (line.empty()) continue;
     size_t eq = line.find('=');
-    if (eq == std::string::npos) return false;
-    std::string key = line.substr(0, eq), number = line.substr(eq + 1);
-    if (!validKey(key) || number.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(number.c_str(), &end, 10);
-    if (errno || *end || v < INT32_MIN || v > INT32_MAX) return false;
-    parsed[key] = int(v);
+    int value = 0;
+    if (eq != std::string_view::npos && validKey(line.substr(0, eq)) && parseValue(line.substr(eq + 1), &value))
+      parsed[std::string(line.substr(0, eq))] = value;
+    else if (refusedLines)
+      refusedLines->push_back(number);
   }
+  if (number == 0) return false;  // empty: no header
   *values = std::move(parsed);
   return true;
+}
+
+void KeyValueStore::setAside(const char* why) {
+  for (int i = 0; i < kAsideNames; ++i) {
+    std::string aside = path_ + ".corrupt" + (i ? "." + std::to_string(i) : std::string());
+    struct stat st;
+    if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;  // never replace an earlier one
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+      log("store file %s %s; starting empty (kept as %s)", path_.c_str(), why, aside.c_str());
+      return;
+    }
+    break;
+  }
+  keepFile_ = true;
+  log("store file %s %s and cannot be set aside; running on defaults without saving", path_.c_str(), why);
 }
 
 void KeyValueStore::load() {
   if (loaded_) return;
   loaded_ = true;
   values_.clear();
-  if (path_.empty() || !FileUtils::isFile(path_)) return;
-  bool ok = false;
-  std::string text = FileUtils::readFile(path_, &ok);
-  if (ok && parse(text, &values_)) return;
-  values_.clear();
-  std::string aside = path_ + ".corrupt";
-  std::rename(path_.c_str(), aside.c_str());
-  log("store file %s is unreadable; starting empty (kept as %s)", path_.c_str(), aside.c_str());
+  if (path_.empty()) return;
+  std::string temp = path_ + ".tmp";
+  if (::unlink(temp.c_str()) == 0) log("store: removed %s left by an unfinished save", temp.c_str());
+
+  std::string text;
+  int error = 0;
+  switch (readBounded(path_, kMaxFileBytes, &text, &error)) {
+    case Read::Missing:
+      return;
+    case Read::Failed:
+      keepFile_ = true;
+      log("store file %s cannot be read (%s); running on defaults, the file is left as it is", path_.c_str(),
+          std::strerror(error));
+      return;
+    case Read::TooLarge:
+      return setAside("is larger than 1 MiB");
+    case Read::Done:
+      break;
+  }
+  std::vector<int> refused;
+  if (!parse(text, &values_, &refused)) {
+    values_.clear();
+    return setAside("is not a store");
+  }
+  for (size_t i = 0; i < refused.size() && i < kLoggedRefusals; ++i)
+    log("store file %s: line %d refused", path_.c_str(), refused[i]);
+  if (refused.size() > kLoggedRefusals)
+    log("store file %s: %zu more lines refused", path_.c_str(), refused.size() - kLoggedRefusals);
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -111,9 +210,9 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
 bool KeyValueStore::flush() {
   load();
   trace::emit("store.flush");
-  if (path_.empty()) return false;
+  if (path_.empty() || keepFile_) return false;
   std::string temp = path_ + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     log("store flush failed: cannot write %s: %s", temp.c_str(), std::strerror(errno));
     return false;

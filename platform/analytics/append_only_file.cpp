@@ -26,7 +26,7 @@ void AppendOnlyFile::appendLine(std::string_view line) {
   if (fd_ < 0) {
     // Retried on every line (the folder may appear later); O_NONBLOCK keeps a
     // FIFO without a reader from stalling the frame.
-    fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd_ < 0) return reportOnce("open", errno);
   }
   std::string text(line);

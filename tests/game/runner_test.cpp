@@ -69,6 +69,7 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--frame 12", "", 2, "bad --frame"},
       {"--bogus", "", 2, "unknown option '--bogus'"},
       {"--seed -3", "", 2, "bad --seed"},
+      {"--data-dir ''", "", 2, "--data-dir needs a folder"},
       {"--headless", "wait 0.1\n\njump 3\n", 3, "line 3: unknown command 'jump'"},
       {"--headless", "# comment\nwait soon\n", 3, "line 2: expected: wait SECONDS"},
       {"--headless", "wait 0.2\ntap @no/such/picture.png\n", 3, "line 2: no picture no/such/picture.png on screen"},

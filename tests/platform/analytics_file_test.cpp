@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,15 @@ TEST_F(FileAnalytics, OpensOnTheFirstEventAndAppends) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "earlier line");
   EXPECT_NE(lines[1].find(R"("label":"SOME APP")"), std::string::npos);
+}
+
+TEST_F(FileAnalytics, ANewLogIsReadableByItsOwnerOnly) {
+  mode_t old = umask(0);  // the mode comes from the log, not from a lenient umask
+  platform::makeFileFlurry(path)->logEvent("App launched for the first time");
+  umask(old);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(FileAnalytics, AnUnwritablePlaceIsLoggedOnceAndEventsAreDropped) {
