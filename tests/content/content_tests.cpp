@@ -1,105 +1,17 @@
 // Content checks on the built asset tree (TOVELARK_ASSET_DIR): picture sizes read from the PNG
 // IHDR header, sprite sheets parsed with pugixml. Tables of cases; one test per rule.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
-#include <cstdint>
+#include "content_tree.h"
+
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+using namespace content;
 
 namespace {
-
-const fs::path kRoot = TOVELARK_ASSET_DIR;
-
-struct Size {
-  int w = 0, h = 0;
-  bool operator==(const Size& o) const { return w == o.w && h == o.h; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Size& s) { return os << s.w << "x" << s.h; }
-
-std::optional<Size> pngSize(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  unsigned char b[24];
-  if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return std::nullopt;
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(sig, sig + 8, b) || std::string(b + 12, b + 16) != "IHDR") return std::nullopt;
-  auto be32 = [&](int o) {
-    return int((uint32_t(b[o]) << 24) | (uint32_t(b[o + 1]) << 16) | (uint32_t(b[o + 2]) << 8) |
-               uint32_t(b[o + 3]));
-  };
-  return Size{be32(16), be32(20)};
-}
-
-struct Rect {
-  int x, y, w, h;
-};
-
-struct Sheet {
-  std::map<std::string, Rect> frames;
-  std::string texture;
-  Size size;
-};
-
-bool parseInts(const std::string& s, std::vector<int>& out) {
-  static const std::regex num("-?[0-9]+");
-  out.clear();
-  for (auto it = std::sregex_iterator(s.begin(), s.end(), num); it != std::sregex_iterator(); ++it)
-    out.push_back(std::stoi(it->str()));
-  return true;
-}
-
-// Reads an Apple property list "format 2" sheet; nullopt (with a message) when it does not parse.
-std::optional<Sheet> loadSheet(const fs::path& p, std::string* why) {
-  pugi::xml_document doc;
-  if (!doc.load_file(p.c_str())) {
-    *why = "does not parse: " + p.string();
-    return std::nullopt;
-  }
-  pugi::xml_node top = doc.child("plist").child("dict");
-  auto valueOf = [](pugi::xml_node dict, const char* key) -> pugi::xml_node {
-    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-      if (std::string(k.text().get()) == key) return k.next_sibling();
-    return {};
-  };
-  Sheet sh;
-  pugi::xml_node frames = valueOf(top, "frames");
-  pugi::xml_node meta = valueOf(top, "metadata");
-  if (!frames || !meta) {
-    *why = "no frames or metadata in " + p.string();
-    return std::nullopt;
-  }
-  if (std::string(valueOf(meta, "format").text().get()) != "2") {
-    *why = "format is not 2 in " + p.string();
-    return std::nullopt;
-  }
-  sh.texture = valueOf(meta, "textureFileName").text().get();
-  std::vector<int> v;
-  parseInts(valueOf(meta, "size").text().get(), v);
-  if (v.size() != 2) {
-    *why = "bad size in " + p.string();
-    return std::nullopt;
-  }
-  sh.size = {v[0], v[1]};
-  for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
-    pugi::xml_node d = k.next_sibling("dict");
-    parseInts(valueOf(d, "frame").text().get(), v);
-    if (v.size() != 4 || std::string(valueOf(d, "rotated").name()) != "false") {
-      *why = std::string("bad frame ") + k.text().get() + " in " + p.string();
-      return std::nullopt;
-    }
-    sh.frames[k.text().get()] = {v[0], v[1], v[2], v[3]};
-  }
-  return sh;
-}
 
 std::string fmt(const char* pattern, int n) {
   char buf[256];

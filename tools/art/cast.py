@@ -132,7 +132,8 @@ class Person:
             self.sh_y, self.hip_y, self.foot_y = 168, 288, 388
 
     # arms ------------------------------------------------------------------------------
-    def _arm(self, side, a, e, sleeve, skin):
+    def _arm_joints(self, side, a, e):
+        """Shoulder, elbow and hand centres of one arm."""
         sx = 100 + side * (24 if not self.teacher else 22)
         sy = self.sh_y + 2
         up, fo = (50, 46) if not self.teacher else (54, 50)
@@ -140,6 +141,10 @@ class Person:
         ey = sy + up * math.cos(math.radians(a))
         hx = ex + side * fo * math.sin(math.radians(a + e))
         hy = ey + fo * math.cos(math.radians(a + e))
+        return (sx, sy), (ex, ey), (hx, hy)
+
+    def _arm(self, side, a, e, sleeve, skin):
+        (sx, sy), (ex, ey), (hx, hy) = self._arm_joints(side, a, e)
         s = limb([(sx, sy), (ex, ey)], sleeve, 20)
         s += limb([(ex, ey), (hx, hy)], skin, 15)
         # re-draw the sleeve end over the elbow joint
@@ -147,13 +152,16 @@ class Person:
         s += circle(hx, hy, 11, skin, sw=4)
         return s
 
+    def _foot(self, side, a):
+        hx = 100 + side * 15
+        fx = hx + side * (self.foot_y - self.hip_y) * math.sin(math.radians(a))
+        fy = self.foot_y - 6 - (1 - math.cos(math.radians(a))) * 30
+        return hx, fx, fy
+
     def _legs(self, pose, skin, trousers, shoes):
         s = ""
         for side, key in ((-1, "legL"), (1, "legR")):
-            a = pose.get(key, 0)
-            hx = 100 + side * 15
-            fx = hx + side * (self.foot_y - self.hip_y) * math.sin(math.radians(a))
-            fy = self.foot_y - 6 - (1 - math.cos(math.radians(a))) * 30
+            hx, fx, fy = self._foot(side, pose.get(key, 0))
             s += limb([(hx, self.hip_y - 10), (fx, fy)], trousers or skin, 17)
             s += ellipse(fx + side * 7, fy + 4, 19, 10, shoes, sw=4)
         return s
@@ -221,6 +229,19 @@ class Person:
             s += circle(cx, cy - 1.05 * r, 0.42 * r, hc)
         return s
 
+    def _hair_behind(self, pose):
+        """Long hair hanging behind the back, between the plaits: it closes the gaps between
+        plait, head and shoulder, which an outline would otherwise show as two holes."""
+        if self.s["hair_style"] != "plaits":
+            return ""
+        cx, cy = self.head_c
+        r = self.head_r
+        x0, x1 = cx - 0.85 * r - 6, cx + 0.85 * r + 6
+        body = path(f"M {fmt(x0)} {fmt(cy)} L {fmt(x1)} {fmt(cy)} L {fmt(x1 + 2)} {fmt(cy + 0.1 * r + 78)} "
+                    f"Q {fmt(cx)} {fmt(cy + 0.1 * r + 92)} {fmt(x0 - 2)} {fmt(cy + 0.1 * r + 78)} Z",
+                    self.s["hair"])
+        return g(body, tf=f"rotate({fmt(float(pose.get('tilt', 0)))} 100 {fmt(cy + r * 0.85)})")
+
     def _hair_front(self, cx, cy, r):
         st, hc = self.s["hair_style"], self.s["hair"]
         style = {"short": "short", "curly": "curly"}.get(st, "long")
@@ -233,13 +254,44 @@ class Person:
                 s += circle(cx - 0.5 * r + 0.25 * r * k, cy - 0.62 * r, 0.16 * r, hc, sw=3.5)
         return s
 
+    def extent(self, pose):
+        """The box (x0, y0, x1, y1) the posed drawing covers, outlines included, in local units:
+        a little larger than the paint, never smaller."""
+        cx, cy = self.head_c
+        r = self.head_r
+        st = self.s["hair_style"]
+        top = cy - (1.5 * r if st == "bun" else 1.12 * r)
+        bottom = cy + 0.1 * r + 122 if st == "plaits" else cy + 1.05 * r
+        half = 1.45 * r + 4 if st in ("bunches", "curly") else 1.2 * r + 4
+        neck = (100, cy + r * 0.85)
+        pts = [_rot(x, y, pose.get("tilt", 0), *neck)
+               for x, y in ((cx - half, top), (cx + half, top), (cx - half, bottom), (cx + half, bottom))]
+        reach = [(100 - 56, self.sh_y - 6, 0), (100 + 56, self.sh_y - 6, 0), (48, 296, 4), (152, 296, 4)]
+        if self.teacher:
+            reach += [(54, 350, 4), (146, 350, 4)]
+        for side, a, e in ((-1, pose.get("armL", 12), pose.get("elbL", 0)),
+                           (1, pose.get("armR", 12), pose.get("elbR", 0))):
+            for k, (x, y) in enumerate(self._arm_joints(side, a, e)):
+                reach.append((x, y, 15 if k < 2 else 14))
+        for side, key in ((-1, "legL"), (1, "legR")):
+            _, fx, fy = self._foot(side, pose.get(key, 0))
+            reach.append((fx + side * 7 - side * 1, fy + 4, 22))
+        for x, y, m in reach:
+            pts += [(x - m, y - m), (x + m, y + m), (x - m, y + m), (x + m, y - m)]
+        lean = pose.get("lean", 0)
+        pts = [_rot(x, y, lean, 100, self.foot_y) for x, y in pts]
+        bob = pose.get("bob", 0)
+        xs, ys = [x for x, _ in pts], [y + bob for _, y in pts]
+        return min(xs), min(ys), max(xs), max(ys)
+
     def draw(self, pose):
         sp = self.s
         skin, sleeve = sp["skin"], sp.get("sleeve", sp["top"])
         cx, cy = self.head_c
         r = self.head_r
         neck_y = cy + r * 0.85
-        s = self._legs(pose, skin, sp.get("legs"), sp.get("shoes", C["red_d"]))
+        s = self._hair_behind(pose)
+        s += self._legs(pose, skin, sp.get("legs"), sp.get("shoes", C["red_d"]))
         s += self._body()
         # neck
         s += limb([(100, neck_y - 6), (100, self.sh_y - 6)], skin, 20)
@@ -276,11 +328,11 @@ def wool(circles, fill=WOOL, ow=10):
     return s
 
 
-def lamb_head(pose, grey=False):
+def lamb_head(pose, grey=False, woolc=WOOL):
     """The lamb's head from the front, centred at (0, 0), about 110 wide x 100 high."""
     face = "#d9d5de" if grey else LAMB_FACE
     ear = "#b8b2c2" if grey else LAMB_EAR
-    woolc = "#c9c5cf" if grey else WOOL
+    woolc = "#c9c5cf" if grey else woolc
     s = ""
     for side in (-1, 1):
         ang = side * (18 + pose.get("ear", 0))
@@ -339,9 +391,10 @@ def lamb_side(pose):
     return g(s, tf=f"translate(0 {fmt(float(pose.get('bob', 0)))})")
 
 
-def lamb_front(pose):
+def lamb_front(pose, woolc=WOOL, curls=WOOL_SHADE):
     """The lamb from the front (activity 6 pops it up behind the hills).
-    Local box 200 x 180, hooves on y = 176; the head's top is at y ~ 12 at rest."""
+    Local box 200 x 180, hooves on y = 176; the head's top is at y ~ 12 at rest.
+    `woolc` and `curls` colour the wool (the colour question shows lambs of other colours)."""
     s = ""
     wig = pose.get("wiggle", 0)
     tail_wag = pose.get("tail", 0)
@@ -350,15 +403,15 @@ def lamb_front(pose):
         legs += limb([(x, 140), (x, 166)], LAMB_LEG, 17)
         legs += ellipse(x, 169, 12, 6.5, "#3a2d40", sw=3.5)
     s += legs
-    tail = wool([(160 + tail_wag * 0.3, 96, 13)], ow=8)
+    tail = wool([(160 + tail_wag * 0.3, 96, 13)], fill=woolc, ow=8)
     s += tail
     body = wool([(60, 118, 30), (100, 104, 38), (140, 118, 30), (78, 140, 26), (122, 140, 26),
-                 (100, 132, 34)])
+                 (100, 132, 34)], fill=woolc)
     for x, y in ((80, 120), (118, 116), (100, 142)):
-        body += path(f"M {x - 8} {y} Q {x} {y - 9} {x + 8} {y}", "none", stroke=WOOL_SHADE, sw=4)
+        body += path(f"M {x - 8} {y} Q {x} {y - 9} {x + 8} {y}", "none", stroke=curls, sw=4)
     s += g(body, tf=f"rotate({fmt(float(wig * 0.5))} 100 170)")
     lift = pose.get("lift", 0)
-    head = lamb_head(pose)
+    head = lamb_head(pose, woolc=woolc)
     s += g(head, tf=f"translate(100 {fmt(float(58 - 10 * lift))}) "
                     f"rotate({fmt(float(pose.get('tilt', 0) + wig))}) scale(1.05)")
     return g(s, tf=f"translate(0 {fmt(float(pose.get('bob', 0)))})")
@@ -378,10 +431,24 @@ def place(body, box_w, box_h, feet_y, frame_w, frame_h, margin_top=0.0, margin_b
     return g(body, tf=f"translate({fmt(float(tx))} {fmt(float(ty))}) scale({fmt(float(scale))})")
 
 
-def person_frame(person, pose, fw, fh, margin_top=0.0):
+def person_scale(person, poses, fw, fh, margin_top=0.0, margin_bottom=2.0, side=3.0):
+    """One scale for every frame of an animation: the character as large as its frame allows
+    (local box 200 x 400, feet on the frame's bottom, centred), shrunk where a pose would
+    reach past the frame's edge, so every frame holds its whole drawing."""
+    scale = min((fh - margin_top - margin_bottom) / 400, fw / 200)
+    for pose in poses:
+        x0, y0, x1, y1 = person.extent(pose)
+        scale = min(scale, (fh - margin_bottom - side) / (400 - y0),
+                    (fw / 2 - side) / max(100 - x0, x1 - 100))
+    return scale
+
+
+def person_frame(person, pose, fw, fh, margin_top=0.0, scale=None, margin_bottom=2.0):
     # people: local box 200 x 400 (head top ~ 26, feet ~ 398)
+    if scale is None:
+        scale = person_scale(person, [pose], fw, fh, margin_top, margin_bottom)
     return place(person.draw(pose), 200, 400, 400, fw, fh, margin_top=margin_top,
-                 margin_bottom=2, cx=100)
+                 margin_bottom=margin_bottom, cx=100, scale=scale)
 
 
 def lamb_frame(pose, fw, fh, margin_top=0.0):
@@ -394,12 +461,13 @@ def lamb_front_frame(pose, fw, fh, margin_top=0.0):
                  margin_bottom=1, cx=100)
 
 
-def annie_with_lamb_frame(annie, pose, lamb_pose, fw, fh):
-    """Annie with the lamb beside her (activity 7's character 3 and the main menu)."""
-    s_girl = (fh - 16) / 400
+def annie_with_lamb_frame(annie, pose, lamb_pose, fw, fh, bottom=2):
+    """Annie with the lamb beside her (activity 7's character 3 and the main menu).
+    `bottom` is the clear band under their feet, in frame pixels."""
+    s_girl = (fh - 14 - bottom) / 400
     girl = g(annie.draw(pose), tf=f"translate({fmt(fw * 0.40 - 100 * s_girl)} "
-                                  f"{fmt(fh - 2 - 400 * s_girl)}) scale({fmt(s_girl)})")
-    s_l = fw * 0.62 / 240
-    lamb = g(lamb_side(lamb_pose), tf=f"translate({fmt(fw - 4 - 232 * s_l)} "
-                                      f"{fmt(fh - 4 - 193 * s_l)}) scale({fmt(s_l)})")
+                                  f"{fmt(fh - bottom - 400 * s_girl)}) scale({fmt(s_girl)})")
+    s_l = fw * 0.62 / 248
+    lamb = g(lamb_side(lamb_pose), tf=f"translate({fmt(fw - 4 - 248 * s_l)} "
+                                      f"{fmt(fh - 2 - bottom - 193 * s_l)}) scale({fmt(s_l)})")
     return girl + lamb

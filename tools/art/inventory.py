@@ -153,17 +153,19 @@ def lamb_anim(n, bleat=True):
     return out
 
 
-def person_sheet(path, who, fw, fh, poses, with_outline=True, first=1, margin_top=0.0):
+def person_sheet(path, who, fw, fh, poses, with_outline=True, first=1, margin_top=0.0,
+                 margin_bottom=2.0):
     person = P[who]
     frames = []
     name = path.split("/")[-1]
+    scale = cast.person_scale(person, poses, fw, fh, margin_top, margin_bottom)
 
     def mk(pose):
-        return lambda: ("", cast.person_frame(person, pose, fw, fh, margin_top=margin_top))
+        return lambda: ("", cast.person_frame(person, pose, fw, fh, margin_top, scale, margin_bottom))
     if with_outline:
         frames.append((f"{name}_0.png",
-                       lambda: (sil_defs(), silhouette(cast.person_frame(person, poses[0], fw, fh,
-                                                                         margin_top=margin_top)))))
+                       lambda: (sil_defs(), silhouette(cast.person_frame(
+                           person, poses[0], fw, fh, margin_top, scale, margin_bottom)))))
     for i, pose in enumerate(poses):
         frames.append((f"{name}_{i + first}.png", mk(pose)))
     return Sheet(path, fw, fh, frames)
@@ -270,9 +272,9 @@ def menu_items():
         s += scenes.butterfly(700, 330, 1.0)
         s += scenes.butterfly(420, 300, 0.8, C["pink"])
         # title on a soft banner
-        s += path(rounded_blob(568, 175, 330, 95, n=11, wob=0.05), "#ffffff", sw=6, opacity=0.92)
-        s += title_logo(568, 205, 120)
-        s += text(568, 252, "a little lamb's school day", 30, fill=C["purple_d"], outline=None)
+        s += path(rounded_blob(568, 178, 340, 112, n=11, wob=0.04), "#ffffff", sw=6, opacity=0.92)
+        s += title_logo(568, 200, 120)
+        s += text(568, 246, "the lamb's school day", 30, fill=C["purple_d"], outline=None)
         return doc(W, H, s, defs)
     out.append(Pic("mainMenu/bg_mainMenu.png", W, H, bg_menu))
 
@@ -427,8 +429,6 @@ def catalogue_banner(i, entry):
     for k, ln in enumerate(wrap(entry["tagline"], 30)):
         s += text(32, 112 + k * 28, ln, 24, fill="#ffffff", anchor="start", outline=None,
                   opacity=0.95)
-    for k in range(5):
-        s += poly(star_points(40 + k * 26, 172, 10, 4.2), C["yellow"], sw=2.5)
     return doc(w, h, s, defs)
 
 
@@ -618,17 +618,19 @@ COLOURS = {
 
 
 def colour_option(ch, k):
+    """The thing asked about (Annie's dress, the lamb) in this option's own colour, on a light
+    disc ringed with that colour, so a wrong answer shows a wrong-coloured dress or lamb."""
     name, col = COLOURS[ch][k - 1]
     w = h = 170
-    s = path(rounded_blob(85, 88, 70, 66, n=10, wob=0.07, phase=0.4 * k), col, sw=6)
-    s += ellipse(60, 58, 18, 10, "#ffffff", sw=0, opacity=0.45)
+    s = circle(85, 85, 76, col, sw=5)
+    s += circle(85, 85, 63, "#e6f4ff", sw=4)
+    s += ellipse(62, 50, 16, 8, "#ffffff", sw=0, opacity=0.7)
     if ch == 1:
-        s += g(things.dress_icon("#ffffff" if name != "white" else C["grey"]),
-               tf="translate(85 90) scale(0.7)", opacity=0.9)
+        s += g(things.dress_icon(col), tf="translate(85 90) scale(0.82)")
     else:
-        woolc = "#ffffff" if name != "white" else "#f1eef7"
-        s += g(cast.wool([(-22, 4, 18), (0, -8, 22), (22, 4, 18), (0, 12, 18)], fill=woolc, ow=6),
-               tf="translate(85 92)", opacity=0.95)
+        curls = ui.shade(col, 0.85) if name != "white" else cast.WOOL_SHADE
+        s += g(cast.lamb_front({}, woolc=col, curls=curls), tf="translate(85 92) scale(0.6) "
+                                                              "translate(-100 -96)")
     return doc(w, h, s)
 
 
@@ -664,8 +666,10 @@ def game2_items():
     girl = anim_wave(9, "R", blink_at=6)
     girl[0] = neutral()
     out.append(person_sheet("game_2/2_ch1", "annie", 320, 560, girl, with_outline=False))
+    girl_scale = cast.person_scale(P["annie"], girl, 320, 560)
     out.append(Pic("game_2/2_ch1_0.png", 320, 560,
-                   lambda: doc(320, 560, silhouette(cast.person_frame(P["annie"], girl[0], 320, 560)),
+                   lambda: doc(320, 560, silhouette(cast.person_frame(P["annie"], girl[0], 320, 560,
+                                                                      scale=girl_scale)),
                                sil_defs())))
     lamb = lamb_anim(26)
     frames = [(f"2_ch2_{i + 1}.png", (lambda p=p: ("", cast.lamb_frame(p, 380, 300, margin_top=12))))
@@ -721,9 +725,10 @@ def game3_items():
 
     def gate():
         w, h = 140, 150
-        s = rect(14, 30, 16, 116, C["wood"], rx=4) + rect(110, 30, 16, 116, C["wood"], rx=4)
-        s += path("M 14 40 Q 70 -10 126 40", "none", stroke=C["pink"], sw=12)
-        for x, y in ((22, 32), (50, 12), (90, 12), (118, 32), (70, 6)):
+        # the arch and its flowers sit low enough that the top flower's petals stay inside
+        s = rect(14, 36, 16, 110, C["wood"], rx=4) + rect(110, 36, 16, 110, C["wood"], rx=4)
+        s += path("M 14 46 Q 70 2 126 46", "none", stroke=C["pink"], sw=12)
+        for x, y in ((24, 40), (48, 26), (92, 26), (116, 40), (70, 20)):
             s += scenes.flower(x, y, 0.9, [C["yellow"], "#ffffff", C["purple"]][x % 3], stem=False)
         for x in (36, 56, 76, 96):
             s += rect(x - 1, 62, 12, 78, "#ffffff", rx=4, sw=4)
@@ -732,22 +737,23 @@ def game3_items():
         return doc(w, h, s)
     out.append(Pic("game_3/3_gate_1.png", 140, 150, gate))
     out.append(Pic("game_3/3_head.png", 120, 120,
-                   lambda: doc(120, 120, g(cast.lamb_head({}), tf="translate(60 64) scale(0.98)"))))
+                   lambda: doc(120, 120, g(cast.lamb_head({}), tf="translate(60 64) scale(0.9)"))))
 
     def final():
         w, h = 700, 480
         defs = lin_grad("fs", [(0, "#8fd8ff"), (1, "#e4f8ff")])
         defs += '<clipPath id="fc"><rect x="14" y="14" width="672" height="452" rx="40"/></clipPath>'
         inner = rect(0, 0, w, h, "url(#fs)", sw=0)
-        inner += scenes.sun(110, 100, 45)
-        inner += cloud(520, 90, 50)
+        # no sun of its own: the picture is shown over the activity's sky, which has one
+        inner += cloud(560, 150, 46)
+        inner += cloud(120, 150, 40)
         inner += path(f"M -10 360 Q 350 300 710 360 L 710 500 L -10 500 Z", C["green"], sw=5)
         inner += scenes.flowers(10, 30, 670, 380, 450, 5)
         inner += g(P["annie"].draw({"armL": 150, "armR": 150, "elbL": 15, "elbR": 15,
                                     "mouth": "open"}), tf="translate(180 60) scale(0.92)")
         inner += g(cast.lamb_side({"tail": 30, "mouth": "open", "lift": 1}),
                    tf="translate(330 220) scale(1.05)")
-        for x, y, sc in ((560, 200, 20), (610, 270, 14), (300, 110, 16)):
+        for x, y, sc in ((560, 230, 20), (612, 290, 14), (80, 250, 16)):
             inner += path(heart_path(x, y, sc), C["pink"], sw=4)
         s = g(inner, clip_path="url(#fc)")
         s += rect(14, 14, 672, 452, "none", rx=40, stroke="#ffffff", sw=14)
@@ -756,14 +762,21 @@ def game3_items():
         return doc(w, h, s, defs)
     out.append(Pic("game_3/3_final.png", 700, 480, final))
     cheer = [neutral()] + anim_cheer(13)
-    frames = [(f"3_ch_{i}.png", (lambda p=p: ("", cast.person_frame(P["annie"], p, 200, 360,
-                                                                     margin_top=24))))
+    cheer_scale = cast.person_scale(P["annie"], cheer, 200, 360, margin_top=24)
+    frames = [(f"3_ch_{i}.png", (lambda p=p: ("", cast.person_frame(P["annie"], p, 200, 360, 24,
+                                                                     cheer_scale))))
               for i, p in enumerate(cheer)]
     out.append(Sheet("game_3/3_ch", 200, 360, frames))
     return out
 
 
 # =============================================================================== activity 4
+
+# How far the rightmost spot's frame (activity 4: 190 x 350 at scale 1; activity 7: 260 x 500 at
+# scale 0.7) reaches down over the holder (240 x 280 in the lower right corner), in frame pixels,
+# on the lowest design area (1024 x 600), plus a few pixels for the outline's rim.
+RIGHTMOST_CLEAR_4 = 162
+RIGHTMOST_CLEAR_7 = 254
 
 def game4_items():
     out = []
@@ -776,13 +789,16 @@ def game4_items():
                   "L 590 462 C 600 478 560 500 600 530 C 700 600 640 660 790 775 Z", "#f3d29b", sw=5)
         return doc(W, H, s, defs)
     out.append(Pic("game_4/4_bg.png", W, H, bg))
-    specs = [("game_4/4_ch1", "annie", 190, 350, anim_dance(8)),
-             ("game_4/4_ch2", "ben", 190, 350, anim_jumping_jack(12)),
-             ("game_4/4_ch4", "lily", 200, 370, anim_clap(12)),
-             ("game_4/4_ch5", "mia", 190, 350, anim_wave(8, "L", blink_at=5))]
-    for path_, who, fw, fh, poses in specs:
+    # The rightmost spot's frame reaches down over the holder in the corner: its character
+    # stands in the frame's top part (further up the hill), clear of the holder on every screen.
+    specs = [("game_4/4_ch1", "annie", 190, 350, anim_dance(8), 2),
+             ("game_4/4_ch2", "ben", 190, 350, anim_jumping_jack(12), 2),
+             ("game_4/4_ch4", "lily", 200, 370, anim_clap(12), 2),
+             ("game_4/4_ch5", "mia", 190, 350, anim_wave(8, "L", blink_at=5), RIGHTMOST_CLEAR_4)]
+    for path_, who, fw, fh, poses, bottom in specs:
         poses[0] = neutral()
-        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20))
+        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
+                                margin_bottom=bottom))
     lamb = lamb_anim(9, bleat=True)
     out.append(Sheet("game_4/4_ch3", 260, 200,
                      [(f"4_ch3_{i + 1}.png", (lambda p=p: ("", cast.lamb_frame(p, 260, 200, margin_top=10))))
@@ -798,28 +814,42 @@ def game4_items():
 # =============================================================================== activity 5 / 8
 
 CARD_W, CARD_H = 200, 240
+# The card's body inside its picture: a clear margin all round, so cards laid out edge to edge
+# (activity 8's two rows) still show a gap between them.
+CARD_X, CARD_Y = 10, 14
 
 
 def card_back():
+    """A plain lattice of diamonds and dots: the back looks like no face and no card's thing."""
     w, h = CARD_W, CARD_H
     defs = lin_grad("cb", [(0, "#6fb2ff"), (1, "#3d7fe0")])
-    s = rect(4, 4, w - 8, h - 8, "url(#cb)", rx=24)
-    s += rect(16, 16, w - 32, h - 32, "none", rx=16, stroke="#ffffff", sw=4, opacity=0.8)
-    rnd = random.Random(3)
-    for x in range(30, w - 20, 36):
-        for y in range(32, h - 20, 36):
-            s += poly(star_points(x + (18 if (y // 36) % 2 else 0), y, 6, 2.6), "#ffffff", sw=0,
-                      opacity=0.35)
-    s += circle(w / 2, h / 2, 46, "#ffffff", sw=5)
-    s += g(cast.lamb_head({}), tf=f"translate({w / 2} {h / 2 + 4}) scale(0.62)")
+    x0, y0 = CARD_X, CARD_Y
+    defs += (f'<clipPath id="cbi"><rect x="{x0 + 12}" y="{y0 + 12}" width="{w - 2 * x0 - 24}" '
+             f'height="{h - 2 * y0 - 24}" rx="14"/></clipPath>')
+    s = rect(x0, y0, w - 2 * x0, h - 2 * y0, "url(#cb)", rx=22)
+    lattice = ""
+    step = 34
+    for row in range(-1, h // (step // 2) + 2):
+        for col in range(-1, w // step + 2):
+            x = col * step + (step / 2 if row % 2 else 0)
+            y = row * step / 2
+            lattice += poly([(x, y - step / 2), (x + step / 2, y), (x, y + step / 2), (x - step / 2, y)],
+                            "#2f6fd0" if (row + col) % 2 else "#5a9cf5", sw=0, opacity=0.55)
+            lattice += circle(x, y - step / 2, 3.2, "#ffffff", sw=0, opacity=0.7)
+    s += g(lattice, clip_path="url(#cbi)")
+    s += rect(x0 + 12, y0 + 12, w - 2 * x0 - 24, h - 2 * y0 - 24, "none", rx=14, stroke="#ffffff",
+              sw=5, opacity=0.9)
+    s += rect(x0 + 26, y0 + 26, w - 2 * x0 - 52, h - 2 * y0 - 52, "none", rx=8, stroke="#ffffff",
+              sw=3, opacity=0.6, stroke_dasharray="10 8")
     return doc(w, h, s, defs)
 
 
 def card_face(fn, bgc):
     w, h = CARD_W, CARD_H
-    s = rect(4, 4, w - 8, h - 8, "#fffaf0", rx=24)
-    s += rect(14, 14, w - 28, h - 28, bgc, rx=16, sw=0)
-    s += g(fn(), tf=f"translate({w / 2} {h / 2}) scale(0.95)")
+    x0, y0 = CARD_X, CARD_Y
+    s = rect(x0, y0, w - 2 * x0, h - 2 * y0, "#fffaf0", rx=22)
+    s += rect(x0 + 9, y0 + 9, w - 2 * x0 - 18, h - 2 * y0 - 18, bgc, rx=14, sw=0)
+    s += g(fn(), tf=f"translate({w / 2} {h / 2}) scale(0.88)")
     return doc(w, h, s)
 
 
@@ -868,30 +898,33 @@ def game6_items():
         s += scenes.sun(960, 120, 60)
         for x, y, r in ((220, 110, 60), (560, 170, 50), (760, 80, 40)):
             s += cloud(x, y, r)
+        # the far hills run down to the bottom: the strips in front cover the rest
         s += scenes.hill(330, 60, "#b9e89a", phase=1.0, waves=2.5, sw=5)
-        s += rect(-10, 360, W + 20, H, "#a6e07a", sw=0)
         return doc(W, H, s, defs)
     out.append(Pic("game_6/6_bg1.png", W, H, bg1))
 
     lamb_x_back = [568 - 0.26 * W, 568, 568 + 0.272 * W]
     lamb_x_front = [568 - 0.363 * W, 568, 568 + 0.344 * W]
 
-    def bumpy_top(xs, low, high, width, total_w, steps=80):
+    def bumpy_top(xs, low, high, width, total_w, steps=120, phase=0.0):
+        """A rolling hill line: a round hump over each hiding place (flat enough on top to hide
+        a lamb), soft waves between them, no straight stretch anywhere."""
         pts = []
         for i in range(steps + 1):
             x = -10 + (total_w + 20) * i / steps
-            y = low
-            for cx in xs:
-                d = (x - cx) / width
-                y = min(y, high + (low - high) * min(1.0, d ** 4))
-            pts.append((x, y))
+            hump = max(math.exp(-0.7 * ((x - cx) / width) ** 4) for cx in xs)
+            wave = 7 * math.sin(2 * math.pi * x / 260 + phase)
+            pts.append((x, high + (low - high) * (1 - hump) + wave * (1 - hump)))
         return pts
 
-    def strip(h, xs, high, low, width, col, col2, seed):
-        pts = bumpy_top(xs, low, high, width, W)
+    def strip(h, xs, high, low, width, col, col2, seed, behind=None):
+        pts = bumpy_top(xs, low, high, width, W, phase=seed * 0.7)
         d = f"M {fmt(pts[0][0])} {fmt(pts[0][1])} " + " ".join(
             f"L {fmt(x)} {fmt(y)}" for x, y in pts[1:]) + f" L {W + 10} {h + 10} L -10 {h + 10} Z"
-        s = path(d, col, sw=6)
+        # the strip behind runs on down behind this one's dips, so no straight edge of it shows
+        # and nothing hidden behind it peeks through
+        s = rect(-10, -10, W + 20, low + 30, behind, sw=0) if behind else ""
+        s += path(d, col, sw=6)
         s += scenes.grass_tufts(24, 0, W, high + 30, h, seed, colour=col2)
         s += scenes.flowers(14, 10, W - 10, high + 30, h - 20, seed + 1)
         return s
@@ -901,7 +934,7 @@ def game6_items():
                                              C["green_d"], 61))))
     out.append(Pic("game_6/6_bg3.png", W, 272,
                    lambda: doc(W, 272, strip(272, lamb_x_front, 3, 44, 190, "#5cc24a",
-                                             "#3d9a37", 62))))
+                                             "#3d9a37", 62, behind="#7fd05a"))))
 
     def holder():
         w, h = W, 90
@@ -920,11 +953,17 @@ def game6_items():
         w, h = 600, 420
         s = path(rounded_blob(300, 220, 270, 180, n=12, wob=0.05), "#ffffff", sw=6)
         s += text(300, 110, "Ten lambs!", 58, fill=C["orange"], ow=9)
-        for k, x in enumerate((150, 300, 450)):
-            s += g(cast.lamb_front({"mouth": "open" if k == 1 else "smile", "blink": k == 2}),
-                   tf=f"translate({x - 100 * 0.9} 180) scale(0.9)")
-        for x, y in ((70, 80), (530, 90), (80, 330), (520, 340)):
-            s += poly(star_points(x, y, 22, 9), C["yellow"], sw=4)
+        # ten lambs, as the words say: four at the back, six in front
+        rows = ((0.5, 150, (165, 255, 345, 435)), (0.56, 232, (100, 180, 260, 340, 420, 500)))
+        k = 0
+        for sc, top, xs in rows:
+            for x in xs:
+                pose = {"mouth": "open" if k % 3 == 1 else "smile", "blink": k % 4 == 3,
+                        "tilt": (-8, 0, 8)[k % 3]}
+                s += g(cast.lamb_front(pose), tf=f"translate({x - 100 * sc} {top}) scale({sc})")
+                k += 1
+        for x, y, r in ((70, 80, 22), (530, 90, 22), (190, 372, 17), (410, 372, 17)):
+            s += poly(star_points(x, y, r, r * 0.41), C["yellow"], sw=4)
         return doc(w, h, s)
     out.append(Pic("game_6/6_final.png", 600, 420, final))
     frames = []
@@ -969,13 +1008,14 @@ def game7_items():
         return doc(120, 110, s)
     out.append(Pic("game_7/7_heart.png", 120, 110, heart))
 
-    specs = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7)),
-             ("game_7/7_ch2", "lily", 180, 340, anim_wave(8, "R", blink_at=5)),
-             ("game_7/7_ch4", "teacher", 200, 390, anim_wave(11, "L", blink_at=8)),
-             ("game_7/7_ch5", "mia", 260, 500, anim_clap(8))]
-    for path_, who, fw, fh, poses in specs:
+    specs = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7), 2),
+             ("game_7/7_ch2", "lily", 180, 340, anim_wave(8, "R", blink_at=5), 2),
+             ("game_7/7_ch4", "teacher", 200, 390, anim_wave(11, "L", blink_at=8), 2),
+             ("game_7/7_ch5", "mia", 260, 500, anim_clap(8), RIGHTMOST_CLEAR_7)]
+    for path_, who, fw, fh, poses, bottom in specs:
         poses[0] = neutral()
-        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20))
+        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
+                                margin_bottom=bottom))
 
     # Annie with the lamb (also the main menu's character)
     fw, fh = 330, 360
@@ -988,10 +1028,14 @@ def game7_items():
               "blink": 1 if i == 4 else 0}
         frames.append((p, lp))
 
+    # The main menu stands this character low on the screen: the clear band under the feet
+    # keeps them in view on the shortest screens (1024 x 600 cuts 34 units off the frame).
+    bottom = 38
+
     def mk(p, lp):
-        return lambda: ("", cast.annie_with_lamb_frame(P["annie"], p, lp, fw, fh))
+        return lambda: ("", cast.annie_with_lamb_frame(P["annie"], p, lp, fw, fh, bottom))
     sheet_frames = [("7_ch3_0.png", lambda: (sil_defs(), silhouette(
-        cast.annie_with_lamb_frame(P["annie"], frames[0][0], frames[0][1], fw, fh))))]
+        cast.annie_with_lamb_frame(P["annie"], frames[0][0], frames[0][1], fw, fh, bottom))))]
     for i, (p, lp) in enumerate(frames):
         sheet_frames.append((f"7_ch3_{i + 1}.png", mk(p, lp)))
     out.append(Sheet("game_7/7_ch3", fw, fh, sheet_frames))

@@ -11,7 +11,7 @@ NOTE = '''# Agreement
 | Character | Who | Question text (audio/2_qn_C.mp3) | Picture 1 (right) |
 |---|---|---|---|
 | 1 | Annie | "What colour is Annie's dress?" | red |
-| 2 | the lamb | "What colour is the little lamb?" | white |
+| 2 | the lamb | "What colour is the lamb?" | white |
 
 | File | Says |
 |---|---|
@@ -27,7 +27,7 @@ class ArtAgreementTest(unittest.TestCase):
     def test_both_table_shapes_are_read(self):
         self.assertEqual(art_agreement.parse_note(NOTE), {
             "audio/2_qn_1.mp3": "What colour is Annie's dress?",
-            "audio/2_qn_2.mp3": "What colour is the little lamb?",
+            "audio/2_qn_2.mp3": "What colour is the lamb?",
             "audio/2_color1_1.mp3": "Red",
             "audio/8_3.mp3": "Balloon",
         })
