@@ -14,6 +14,17 @@ namespace engine {
 namespace {
 unsigned g_arrivalCounter = 0;
 constexpr float kPi = 3.14159265358979f;
+
+// Runs `step` on each child the parent had when the walk began. Each is held
+// by a reference, so an override that removes a child (dropping its last
+// owner) cannot free it mid-walk; a child that left the parent during the
+// walk is skipped, and one added during it is not visited.
+void walkChildren(Node* parent, void (Node::*step)()) {
+  const auto& children = parent->getChildren();
+  std::vector<RefPtr<Node>> held(children.begin(), children.end());
+  for (const RefPtr<Node>& child : held)
+    if (child->getParent() == parent) (child.get()->*step)();
+}
 }
 
 Node::Node() = default;
@@ -70,8 +81,8 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::removeAllChildren() {
-  auto children = children_;
-  for (Node* child : children) removeChild(child, true);
+  std::vector<RefPtr<Node>> held(children_.begin(), children_.end());
+  for (const RefPtr<Node>& child : held) removeChild(child.get(), true);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -160,15 +171,13 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::onEnter() {
   running_ = true;
   resume();
-  auto children = children_;
-  for (Node* child : children) child->onEnter();
+  walkChildren(this, &Node::onEnter);
 }
 
 void Node::onExit() {
   running_ = false;
   pause();
-  auto children = children_;
-  for (Node* child : children) child->onExit();
+  walkChildren(this, &Node::onExit);
 }
 
 void Node::pause() {
@@ -189,8 +198,7 @@ void Node::cleanup() {
   s.actionManager.removeAllActionsFromTarget(this);
   s.scheduler.unscheduleAllFor(this);
   s.eventDispatcher.removeListenersForTarget(this, false);
-  auto children = children_;
-  for (Node* child : children) child->cleanup();
+  walkChildren(this, &Node::cleanup);
 }
 
 void Node::visit(DrawContext& context, const Affine& parentTransform, uint8_t parentOpacity) {

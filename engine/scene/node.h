@@ -94,7 +94,9 @@ class Node : public Ref {
   bool isScheduled(const std::string& key) const;
 
   // Life in the running scene: timers and actions run only while the node is
-  // in the running scene and not paused.
+  // in the running scene and not paused. Enter, exit and clean-up pass on to
+  // the children there were when they began; an override may add or remove
+  // children on the way (a removed child is not visited again).
   virtual void onEnter();
   virtual void onExit();
   bool isRunning() const { return running_; }
