@@ -34,7 +34,6 @@ bool ActivityScene::init() {
   if (!Layer::init()) return false;
   if (values_.showsAdFeed) JniHelpers::showKidozFeed();
   checkAdPacing();
-  activityDone = 0;
 
   engine::Size visible = Director::getInstance().getVisibleSize();
   vw = visible.width;
@@ -225,7 +224,7 @@ bool ActivityScene::claimLeave() {
 
 void ActivityScene::leaveForActivity(int number, bool backwards) {
   if (!claimLeave()) return;
-  if (activityDone == 0) AppShell::getDelegate()->incKidozCounterAbort();
+  if (!completed_) AppShell::getDelegate()->incKidozCounterAbort();
   audio().stopAllEffects();
   audio().stopBackgroundMusic();
   stopAllActions();
@@ -354,7 +353,7 @@ void ActivityScene::closeControlBar(bool questionStaysEnabled) {
 
 void ActivityScene::markCompleted() {
   AppShell::getDelegate()->incKidozCounterComplete();
-  activityDone = 1;
+  completed_ = true;
 }
 
 engine::Sprite* ActivityScene::fadeInPicture(const std::string& path, int z) {

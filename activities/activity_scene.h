@@ -49,8 +49,8 @@ class ActivityScene : public engine::Layer {
   virtual void fn_hide();
   virtual void fn_nextGame();
 
-  // 1 from the moment the activity is completed on this visit.
-  int activityDone = 0;
+  // True from the moment the activity is completed on this visit.
+  bool isCompleted() const { return completed_; }
 
   engine::MenuItemImage* prevButton() const { return prev_; }
   engine::MenuItemImage* nextButton() const { return next_; }
@@ -135,4 +135,5 @@ class ActivityScene : public engine::Layer {
   engine::RefPtr<engine::TouchListener> touchListener_;
   engine::RefPtr<engine::ParticleSystem> starTrail_;
   bool leaving_ = false;
+  bool completed_ = false;
 };

@@ -21,11 +21,11 @@ class StickerBoard : public ActivityTest {
   Game01Scene* board() { return screenAs<Game01Scene>(); }
   int offered() {
     for (int k = 1; k <= 4; ++k)
-      if (board()->stickerState[k] == Game01Scene::kOffered) return k;
+      if (board()->state().pieces[k] == DragBoardState::kOffered) return k;
     return 0;
   }
   Vec2 holderAt() { return centreInWorld(board()->holder()); }
-  Vec2 spotAt(int k) { return centreInWorld(board()->spot(k)); }
+  Vec2 spotAt(int k) { return centreInWorld(board()->target(k)); }
   // Lower left: on no spot, sticker, holder or button.
   Vec2 emptyPlace() { return {30, 30}; }
   void dragOfferedTo(Vec2 to) { game->drag(holderAt(), to, 0.3); }
@@ -38,7 +38,8 @@ class StickerBoard : public ActivityTest {
 TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
   for (uint64_t seed : {1, 2, 3, 4, 5}) {
     Game01Scene* b = openBoard(seed);
-    std::vector<int> pictures(b->pictureOrder + 1, b->pictureOrder + 5), places(b->placeOrder + 1, b->placeOrder + 5);
+    const DragBoardState& s = b->state();
+    std::vector<int> pictures(s.pictures + 1, s.pictures + 5), places(s.placeOrder + 1, s.placeOrder + 5);
     std::sort(pictures.begin(), pictures.end());
     std::sort(places.begin(), places.end());
     EXPECT_EQ(pictures, (std::vector<int>{1, 2, 3, 4}));
@@ -47,14 +48,14 @@ TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
     engine::Size view = b->getContentSize();
     const Vec2 offsets[] = {{-0.2f, 0.16f}, {0.14f, 0.1f}, {-0.24f, -0.18f}, {0.09f, -0.22f}};
     for (int k = 1; k <= 4; ++k) {
-      std::string n = std::to_string(b->pictureOrder[k]);
-      EXPECT_EQ(b->sticker(k)->pictureName(), "game_1/1_sticker" + n + ".png");
-      EXPECT_EQ(b->spot(k)->pictureName(), "game_1/1_final" + n + ".png");
-      EXPECT_EQ(b->spot(k)->getPosition(), Vec2(view.width / 2 + offsets[k - 1].x * bg.width,
+      std::string n = std::to_string(b->state().pictures[k]);
+      EXPECT_EQ(b->piece(k)->pictureName(), "game_1/1_sticker" + n + ".png");
+      EXPECT_EQ(b->target(k)->pictureName(), "game_1/1_final" + n + ".png");
+      EXPECT_EQ(b->target(k)->getPosition(), Vec2(view.width / 2 + offsets[k - 1].x * bg.width,
                                                 view.height / 2 + offsets[k - 1].y * bg.height));
-      EXPECT_EQ(b->sticker(k)->isVisible(), k == b->placeOrder[1]);
-      EXPECT_EQ(b->sticker(k)->getPosition(), b->holder()->getPosition());
-      EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 0.6f);
+      EXPECT_EQ(b->piece(k)->isVisible(), k == b->state().placeOrder[1]);
+      EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+      EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 0.6f);
     }
     engine::Rect holder = b->holder()->getBoundingBox();
     EXPECT_FLOAT_EQ(holder.maxX(), view.width);  // the bottom-right corner
@@ -69,20 +70,21 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
   for (int placed = 0; placed < 4; ++placed) {
     int inHolder = 0;
     for (int k = 1; k <= 4; ++k)
-      inHolder += b->sticker(k)->isVisible() && b->sticker(k)->getPosition() == b->holder()->getPosition();
+      inHolder += b->piece(k)->isVisible() && b->piece(k)->getPosition() == b->holder()->getPosition();
     EXPECT_EQ(inHolder, 1) << "one sticker waits in the holder";
-    int k = b->placeOrder[placed + 1];
+    int k = b->state().placeOrder[placed + 1];
     ASSERT_EQ(offered(), k);
     trace.clear();
     placeOffered();
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
-    EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
-    EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
-    EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 1.0f);
-    EXPECT_EQ(b->stage, placed == 3 ? Game01Scene::kComplete : placed + 1);
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 1.0f);
+    EXPECT_EQ(b->state().placed, placed + 1);
+    EXPECT_EQ(b->state().playOver, placed == 3);
   }
   // Complete: the control bar goes, the board takes no touches, the completion counts.
-  EXPECT_EQ(b->activityDone, 1);
+  EXPECT_TRUE(b->isCompleted());
   EXPECT_GE(trace.find("log countercomplete 0"), 0);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   EXPECT_EQ(b->touchListener(), nullptr);
@@ -111,7 +113,7 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
   game->advance(0.7);
   EXPECT_EQ(b->nextButton()->getOpacity(), 255);
   EXPECT_EQ(musicVolume(), 1.0f);  // 3 s after the celebration began
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
   for (auto* button : {b->homeButton(), b->questionButton()}) EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the board stays
 }
@@ -126,26 +128,26 @@ TEST_F(StickerBoard, EveryOtherDropSendsTheStickerBack) {
     int k = offered();
     int other = 0;
     for (int j = 1; j <= 4; ++j)
-      if (j != k && (where == kPlacedSpot) == (b->stickerState[j] == Game01Scene::kPlaced)) other = j;
+      if (j != k && (where == kPlacedSpot) == (b->state().pieces[j] == DragBoardState::kPlaced)) other = j;
     ASSERT_NE(other, 0);
     Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : spotAt(other);
     trace.clear();
     dragOfferedTo(to);
     EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(b->sticker(k)->getPosition(), b->holder()->getPosition());
-    EXPECT_FLOAT_EQ(b->sticker(k)->getScale(), 0.6f);
-    EXPECT_EQ(b->sticker(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(b->stickerState[k], Game01Scene::kOffered);
-    EXPECT_EQ(b->wrongDrops, 1);
-    EXPECT_EQ(b->stage, where == kPlacedSpot ? 1 : 0);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 0.6f);
+    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
+    EXPECT_EQ(b->state().wrongDrops, 1);
+    EXPECT_EQ(b->state().placed, where == kPlacedSpot ? 1 : 0);
   }
 }
 
 TEST_F(StickerBoard, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheSticker) {
   Game01Scene* b = openBoard();
   int k = offered();
-  engine::Sprite* spot = b->spot(k);
+  engine::Sprite* spot = b->target(k);
   for (int miss = 1; miss <= 3; ++miss) {
     game->touch(TouchPhase::Began, holderAt());
     EXPECT_EQ(spot->getNumberOfRunningActions(), 0u) << "no hint before three misses";
@@ -160,13 +162,13 @@ TEST_F(StickerBoard, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheS
     EXPECT_EQ(spot->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(spot->getScale(), 1.0f);
   }
-  EXPECT_EQ(b->wrongDrops, 5);
+  EXPECT_EQ(b->state().wrongDrops, 5);
   placeOffered();
   EXPECT_EQ(spot->getScale(), 1.0f);
-  EXPECT_EQ(b->wrongDrops, 0);  // the next sticker starts afresh
+  EXPECT_EQ(b->state().wrongDrops, 0);  // the next sticker starts afresh
   int next = offered();
   game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(b->spot(next)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(b->target(next)->getNumberOfRunningActions(), 0u);
   game->touch(TouchPhase::Ended, holderAt());
 }
 
@@ -197,18 +199,18 @@ TEST_F(StickerBoard, TheHintAndTheWiggleKeepTheirBeats) {
   follow({{0.1, 1.1f}, {0.2, 0.9f}, {0.3, 1.1f}, {0.4, 0.9f}, {0.5, 1.1f},  // the five beats
           {0.9, 1.1f},                                                         // the rest
           {1.05, 1.1f}, {1.2, 0.9f}, {1.35, 1.0f}, {1.5, 1.1f}},              // and again
-         0.02f, [&] { return b->spot(k)->getScale(); });
+         0.02f, [&] { return b->target(k)->getScale(); });
   game->touch(TouchPhase::Ended, spotAt(k));
-  ASSERT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+  ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
 
   game->touch(TouchPhase::Began, spotAt(k));
-  for (engine::Sprite* node : {b->spot(k), b->sticker(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  for (engine::Sprite* node : {b->target(k), b->piece(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
   follow({{0.1, 10}, {0.2, 0}, {0.3, -10}, {0.4, 0}, {0.5, 10}, {0.7, -10}, {0.8, 0}}, 0.5f, [&] {
-    EXPECT_FLOAT_EQ(b->sticker(k)->getRotation(), b->spot(k)->getRotation());
-    return b->spot(k)->getRotation();
+    EXPECT_FLOAT_EQ(b->piece(k)->getRotation(), b->target(k)->getRotation());
+    return b->target(k)->getRotation();
   });
   game->touch(TouchPhase::Ended, spotAt(k));
-  for (engine::Sprite* node : {b->spot(k), b->sticker(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  for (engine::Sprite* node : {b->target(k), b->piece(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(StickerBoard, TheStarTrailFollowsTheFingerUntilItLifts) {
@@ -232,11 +234,11 @@ TEST_F(StickerBoard, ASecondFingerLeavesTheDragAlone) {
   game->touch(TouchPhase::Began, emptyPlace(), 1);
   EXPECT_EQ(trailsOnBoard(), 1);
   game->touch(TouchPhase::Ended, emptyPlace(), 1);
-  EXPECT_EQ(b->dragging, k);
+  EXPECT_EQ(b->state().dragging, k);
   game->touch(TouchPhase::Moved, spotAt(k), 0);
   EXPECT_NE(b->starTrail(), nullptr);
   game->touch(TouchPhase::Ended, spotAt(k), 0);
-  EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
+  EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
   EXPECT_EQ(trailsOnBoard(), 0);
 }
 
@@ -247,19 +249,19 @@ TEST_F(StickerBoard, APlacedStickerWigglesAndSpeaksOverLoweredMusic) {
   placeOffered();
   trace.clear();
   game->tap(spotAt(k));
-  EXPECT_GT(b->spot(k)->getNumberOfRunningActions(), 0u);
-  EXPECT_GT(b->sticker(k)->getNumberOfRunningActions(), 0u);
+  EXPECT_GT(b->target(k)->getNumberOfRunningActions(), 0u);
+  EXPECT_GT(b->piece(k)->getNumberOfRunningActions(), 0u);
   int lowered = trace.find("audio.music.volume 0.3");
   ASSERT_GE(lowered, 0);
   EXPECT_EQ(trace.find("audio.effect audio/1_frame.mp3"), lowered + 1);
   game->advance(0.9);
-  EXPECT_EQ(b->spot(k)->getRotation(), 0);
-  EXPECT_EQ(b->sticker(k)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(b->target(k)->getRotation(), 0);
+  EXPECT_EQ(b->piece(k)->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(musicVolume(), 0.3f);
   game->advance(0.6);
   EXPECT_EQ(musicVolume(), 1.0f);
-  EXPECT_EQ(b->stickerState[k], Game01Scene::kPlaced);
-  EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+  EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+  EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
 }
 
 TEST_F(StickerBoard, AfterTheCelebrationSpotsStillSpeakAndBringBackTheQuestion) {
@@ -267,11 +269,11 @@ TEST_F(StickerBoard, AfterTheCelebrationSpotsStillSpeakAndBringBackTheQuestion) 
   game->advance(4);
   playToTheEnd();
   game->advance(3.5 + 2.1);
-  int k = b->placeOrder[1];
+  int k = b->state().placeOrder[1];
   Vec2 on = spotAt(k);
   trace.clear();
   game->drag(on, emptyPlace(), 0.3);  // no sticker moves any more; the trail still shows
-  EXPECT_EQ(b->sticker(k)->getPosition(), b->spot(k)->getPosition());
+  EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
   EXPECT_EQ(trace.count("audio.effect audio/1_frame.mp3"), 1);
   EXPECT_EQ(trailsOnBoard(), 0);
   for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()})

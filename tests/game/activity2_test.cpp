@@ -19,13 +19,13 @@ class TwoCharacters : public ActivityTest {
   Game02Scene* play() { return screenAs<Game02Scene>(); }
   int offered() {
     for (int k = 1; k <= 2; ++k)
-      if (play()->characterState(k) == Game02Scene::kOffered) return k;
+      if (play()->state().pieces[k] == DragBoardState::kOffered) return k;
     return 0;
   }
   Vec2 holderAt() { return centreInWorld(play()->holder()); }
-  Vec2 outlineAt(int k) { return centreInWorld(play()->outline(k)); }
+  Vec2 outlineAt(int k) { return centreInWorld(play()->target(k)); }
   // The placed characters overlap a little; each one's centre is on it alone.
-  Vec2 characterAt(int k) { return centreInWorld(play()->character(k)); }
+  Vec2 characterAt(int k) { return centreInWorld(play()->piece(k)); }
   // A little below the centre: clear of the control bar above the top slot.
   Vec2 slotAt(int i) { return centreInWorld(play()->optionSlot(i)) - Vec2(0, 20); }
   // Lower left: on no character, outline, slot, holder or button.
@@ -42,12 +42,12 @@ class TwoCharacters : public ActivityTest {
   // Both placed, praised, asked and named: the options take taps.
   void reachOpenOptions() {
     placeBoth();
-    waitUntil([&] { return play()->stage == 0; });  // the praise
-    waitUntil([&] { return play()->stage == Game02Scene::kOptionsOpen; });
+    waitUntil([&] { return play()->state().piecesAnswer; });  // the praise
+    waitUntil([&] { return play()->question().optionsOpen; });
   }
   int rightSlot() {
     for (int i = 1; i <= 3; ++i)
-      if (play()->optionPic[i] == 1) return i;
+      if (play()->question().optionPic[i] == 1) return i;
     return 0;
   }
   int wrongSlot() { return rightSlot() == 1 ? 2 : 1; }
@@ -67,7 +67,7 @@ class TwoCharacters : public ActivityTest {
     for (uint64_t seed = 1; seed < 40; ++seed) {
       openPlay(seed);
       reachOpenOptions();
-      if (play()->questionChar == k) return seed;
+      if (play()->question().questionChar == k) return seed;
     }
     ADD_FAILURE() << "no seed asks about character " << k;
     return 1;
@@ -78,8 +78,8 @@ TEST_F(TwoCharacters, TheFieldIsLaidOutAndItsOrdersDrawnOncePerVisit) {
   for (uint64_t seed : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(seed);
     Game02Scene* p = openPlay(seed);
-    EXPECT_EQ(std::set<int>(p->placeOrder + 1, p->placeOrder + 3), (std::set<int>{1, 2}));
-    EXPECT_EQ(std::set<int>(p->optionPic + 1, p->optionPic + 4), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(std::set<int>(p->state().placeOrder + 1, p->state().placeOrder + 3), (std::set<int>{1, 2}));
+    EXPECT_EQ(std::set<int>(p->question().optionPic + 1, p->question().optionPic + 4), (std::set<int>{1, 2, 3}));
     engine::Size bg = picture("game_2/2_bg.png")->getBoundingBox().size;
     engine::Size view = p->getContentSize();
     engine::Rect holder = p->holder()->getBoundingBox();
@@ -89,19 +89,19 @@ TEST_F(TwoCharacters, TheFieldIsLaidOutAndItsOrdersDrawnOncePerVisit) {
     const float scales[] = {0.3f, 0.37f};
     for (int k = 1; k <= 2; ++k) {
       std::string n = std::to_string(k);
-      EXPECT_EQ(p->outline(k)->pictureName(), "game_2/2_ch" + n + "_0.png");
-      EXPECT_EQ(p->outline(k)->getPosition(),
+      EXPECT_EQ(p->target(k)->pictureName(), "game_2/2_ch" + n + "_0.png");
+      EXPECT_EQ(p->target(k)->getPosition(),
                 Vec2(view.width / 2 + outlines[k - 1].x * bg.width, view.height / 2 + outlines[k - 1].y * bg.height));
-      EXPECT_EQ(p->outline(k)->getLocalZOrder(), 2);
-      EXPECT_EQ(p->character(k)->pictureName(), "2_ch" + n + "_1.png") << "a frame of the loaded sheet";
-      EXPECT_GT(p->character(k)->getContentSize().width, 0);
-      EXPECT_EQ(p->character(k)->getPosition(), p->holder()->getPosition());
-      EXPECT_FLOAT_EQ(p->character(k)->getScale(), scales[k - 1]);
-      EXPECT_FLOAT_EQ(p->holderScale[k], scales[k - 1]);
-      EXPECT_EQ(p->character(k)->getLocalZOrder(), 3);
-      bool first = k == p->placeOrder[1];
-      EXPECT_EQ(p->character(k)->isVisible(), first);
-      EXPECT_EQ(p->characterState(k), first ? Game02Scene::kOffered : Game02Scene::kWaiting);
+      EXPECT_EQ(p->target(k)->getLocalZOrder(), 2);
+      EXPECT_EQ(p->piece(k)->pictureName(), "2_ch" + n + "_1.png") << "a frame of the loaded sheet";
+      EXPECT_GT(p->piece(k)->getContentSize().width, 0);
+      EXPECT_EQ(p->piece(k)->getPosition(), p->holder()->getPosition());
+      EXPECT_FLOAT_EQ(p->piece(k)->getScale(), scales[k - 1]);
+      EXPECT_FLOAT_EQ(p->table().pieces[k].holderScale, scales[k - 1]);
+      EXPECT_EQ(p->piece(k)->getLocalZOrder(), 3);
+      bool first = k == p->state().placeOrder[1];
+      EXPECT_EQ(p->piece(k)->isVisible(), first);
+      EXPECT_EQ(p->state().pieces[k], first ? DragBoardState::kOffered : DragBoardState::kNotOffered);
     }
     const float slotRows[] = {0.275f, 0, -0.275f};
     for (int i = 1; i <= 3; ++i) {
@@ -115,8 +115,8 @@ TEST_F(TwoCharacters, TheFieldIsLaidOutAndItsOrdersDrawnOncePerVisit) {
     EXPECT_EQ(p->smoke()->pictureName(), "game_2/2_smoke.png");
     EXPECT_EQ(p->smoke()->getLocalZOrder(), 5);
     EXPECT_FALSE(p->smoke()->isVisible());
-    EXPECT_EQ(p->stage, 0);
-    EXPECT_EQ(p->wrongDrops, 0);
+    EXPECT_EQ(p->state().placed, 0);
+    EXPECT_EQ(p->state().wrongDrops, 0);
   }
 }
 
@@ -124,21 +124,21 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   Game02Scene* p = openPlay();
   game->advance(4);  // the question has been asked and the tune plays
   for (int placed = 0; placed < 2; ++placed) {
-    int k = p->placeOrder[placed + 1];
+    int k = p->state().placeOrder[placed + 1];
     ASSERT_EQ(offered(), k);
     trace.clear();
     placeOffered();
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
-    EXPECT_EQ(p->characterState(k), Game02Scene::kPlaced);
-    EXPECT_EQ(p->character(k)->getPosition(), p->outline(k)->getPosition());
-    EXPECT_FLOAT_EQ(p->character(k)->getScale(), 1.0f);
-    EXPECT_FALSE(p->outline(k)->isVisible());
+    EXPECT_EQ(p->state().pieces[k], DragBoardState::kPlaced);
+    EXPECT_EQ(p->piece(k)->getPosition(), p->target(k)->getPosition());
+    EXPECT_FLOAT_EQ(p->piece(k)->getScale(), 1.0f);
+    EXPECT_FALSE(p->target(k)->isVisible());
     game->advance(0.2);
-    EXPECT_NE(p->character(k)->pictureName(), "2_ch" + std::to_string(k) + "_1.png") << "its loop runs";
+    EXPECT_NE(p->piece(k)->pictureName(), "2_ch" + std::to_string(k) + "_1.png") << "its loop runs";
   }
   // The placing phase is over: the bar goes, the completion counts.
-  EXPECT_EQ(p->stage, Game02Scene::kOptionsOpen);
-  EXPECT_EQ(p->activityDone, 1);
+  EXPECT_FALSE(p->state().piecesAnswer);
+  EXPECT_TRUE(p->isCompleted());
   EXPECT_GE(trace.find("log countercomplete 0"), 0);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   for (auto* button : controlBar()) EXPECT_FALSE(button->isEnabled());
@@ -153,28 +153,28 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   EXPECT_EQ(musicVolume(), 0.3f);
   EXPECT_EQ(p->celebration(), nullptr);
   EXPECT_EQ(trailsInField().size(), 0u);
-  EXPECT_EQ(p->stage, 0);
+  EXPECT_TRUE(p->state().piecesAnswer);
 
   // The question: smoke, the chosen character above it, the options of its colours.
   game->advance(2.0);
   EXPECT_GE(trace.find("audio.music.stop"), 0);
   EXPECT_TRUE(p->smoke()->isVisible());
-  int asked = p->questionChar;
+  int asked = p->question().questionChar;
   ASSERT_TRUE(asked == 1 || asked == 2);
-  EXPECT_EQ(p->character(asked)->getLocalZOrder(), 6);
-  EXPECT_EQ(p->character(3 - asked)->getLocalZOrder(), 3);
+  EXPECT_EQ(p->piece(asked)->getLocalZOrder(), 6);
+  EXPECT_EQ(p->piece(3 - asked)->getLocalZOrder(), 3);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(p->optionSlot(i)->pictureName(),
-              "game_2/2_color" + std::to_string(asked) + "_" + std::to_string(p->optionPic[i]) + ".png");
+              "game_2/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]) + ".png");
     EXPECT_FALSE(p->optionSlot(i)->isVisible());
   }
   game->advance(1.0);
   EXPECT_EQ(trace.count("audio.effect audio/2_qn_" + std::to_string(asked) + ".mp3"), 1);
   EXPECT_EQ(p->smoke()->getOpacity(), 255);
-  waitUntil([&] { return p->stage == Game02Scene::kOptionsOpen; });
+  waitUntil([&] { return p->question().optionsOpen; });
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(p->optionSlot(i)->isVisible());
-    std::string name = "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->optionPic[i]);
+    std::string name = "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]);
     EXPECT_GE(trace.find(name), 0) << "slot " << i << " is named";
   }
 
@@ -189,7 +189,8 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   game->advance(0.5);
   for (auto* button : {p->prevButton(), p->nextButton()}) EXPECT_TRUE(button->isVisible() && button->isEnabled());
   EXPECT_EQ(trace.count("audio.music.play audio/bg_game1.mp3 loop"), 1);
-  EXPECT_EQ(p->stage, 0);
+  EXPECT_TRUE(p->state().piecesAnswer);
+  EXPECT_FALSE(p->question().optionsOpen);
   EXPECT_NE(p->answerListener(), nullptr);
   game->advance(0.6);
   EXPECT_EQ(p->optionSlot(right)->getOpacity(), 0);
@@ -199,7 +200,7 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   game->advance(0.3);
   EXPECT_NE(p->nextButton()->getScale(), scale) << "the next button pulses";
   for (auto* button : {p->homeButton(), p->questionButton()}) EXPECT_FALSE(button->isEnabled());
-  EXPECT_EQ(p->character(asked)->getLocalZOrder(), 6) << "nothing resets the characters";
+  EXPECT_EQ(p->piece(asked)->getLocalZOrder(), 6) << "nothing resets the characters";
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the screen stays
 }
 
@@ -216,20 +217,20 @@ TEST_F(TwoCharacters, EveryOtherDropSendsTheCharacterBackToTheHolder) {
     dragOfferedTo(to);
     EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(p->character(k)->getPosition(), p->holder()->getPosition());
-    EXPECT_FLOAT_EQ(p->character(k)->getScale(), p->holderScale[k]);
-    EXPECT_EQ(p->character(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(p->characterState(k), Game02Scene::kOffered);
-    EXPECT_EQ(p->wrongDrops, 1);
-    EXPECT_EQ(p->stage, where == kPlacedOutline ? 1 : 0);
-    EXPECT_TRUE(p->outline(k)->isVisible());
+    EXPECT_EQ(p->piece(k)->getPosition(), p->holder()->getPosition());
+    EXPECT_FLOAT_EQ(p->piece(k)->getScale(), p->table().pieces[k].holderScale);
+    EXPECT_EQ(p->piece(k)->getLocalZOrder(), 3);
+    EXPECT_EQ(p->state().pieces[k], DragBoardState::kOffered);
+    EXPECT_EQ(p->state().wrongDrops, 1);
+    EXPECT_EQ(p->state().placed, where == kPlacedOutline ? 1 : 0);
+    EXPECT_TRUE(p->target(k)->isVisible());
   }
 }
 
 TEST_F(TwoCharacters, TheHintStartsAfterThreeMissesStopsAtTheNextDropAndTheSecondCharacterStartsAfresh) {
   Game02Scene* p = openPlay();
   int k = offered();
-  engine::Sprite* outline = p->outline(k);
+  engine::Sprite* outline = p->target(k);
   for (int miss = 1; miss <= 3; ++miss) {
     game->touch(TouchPhase::Began, holderAt());
     EXPECT_EQ(outline->getNumberOfRunningActions(), 0u) << "no hint before three misses";
@@ -242,21 +243,21 @@ TEST_F(TwoCharacters, TheHintStartsAfterThreeMissesStopsAtTheNextDropAndTheSecon
   EXPECT_NE(pulsed, 1.0f) << "the outline pulses";
   game->touch(TouchPhase::Ended, emptyPlace());
   EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(outline->getScale(), pulsed) << "it keeps the scale the pulse reached";
-  EXPECT_EQ(p->wrongDrops, 4);
+  EXPECT_EQ(outline->getScale(), 1.0f) << "back to its drawn size";
+  EXPECT_EQ(p->state().wrongDrops, 4);
 
   game->touch(TouchPhase::Began, holderAt());  // the hint again, then the right drop ends it
   EXPECT_EQ(outline->getNumberOfRunningActions(), 1u);
   game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(p->characterState(k), Game02Scene::kPlaced);
+  EXPECT_EQ(p->state().pieces[k], DragBoardState::kPlaced);
   EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
   EXPECT_FALSE(outline->isVisible());
 
   int next = offered();
   ASSERT_EQ(next, 3 - k);
-  EXPECT_EQ(p->wrongDrops, 0);
+  EXPECT_EQ(p->state().wrongDrops, 0);
   game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(p->outline(next)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(p->target(next)->getNumberOfRunningActions(), 0u);
   game->touch(TouchPhase::Ended, holderAt());
 }
 
@@ -265,26 +266,26 @@ TEST_F(TwoCharacters, TheHintStartsAfterThreeMissesStopsAtTheNextDropAndTheSecon
 TEST_F(TwoCharacters, OnlyTheOfferedCharacterIsTakenAndOnlyWithinItsHolderBox) {
   Game02Scene* p = openPlay();
   int k = offered();
-  engine::Rect small = p->character(k)->getBoundingBox();
-  engine::Size full = p->character(k)->getContentSize();
+  engine::Rect small = p->piece(k)->getBoundingBox();
+  engine::Size full = p->piece(k)->getContentSize();
   ASSERT_GT(full.width / 2, small.size.width / 2 + 10);
   Vec2 beside = holderAt() + Vec2(small.size.width / 2 + 5, 0);
   game->touch(TouchPhase::Began, beside);
-  EXPECT_EQ(p->dragging, 0) << "outside the scaled box";
+  EXPECT_EQ(p->state().dragging, 0) << "outside the scaled box";
   game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(p->characterState(k), Game02Scene::kOffered);
+  EXPECT_EQ(p->state().pieces[k], DragBoardState::kOffered);
 
   game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(p->dragging, k);
-  EXPECT_FLOAT_EQ(p->character(k)->getScale(), 1.0f);
-  EXPECT_EQ(p->character(k)->getLocalZOrder(), 4);
+  EXPECT_EQ(p->state().dragging, k);
+  EXPECT_FLOAT_EQ(p->piece(k)->getScale(), 1.0f);
+  EXPECT_EQ(p->piece(k)->getLocalZOrder(), 4);
   game->touch(TouchPhase::Moved, {300, 300});
-  EXPECT_EQ(p->character(k)->getPosition(), Vec2(300, 300));
-  EXPECT_FALSE(p->character(3 - k)->isVisible());
-  EXPECT_EQ(p->character(3 - k)->getPosition(), p->holder()->getPosition());
+  EXPECT_EQ(p->piece(k)->getPosition(), Vec2(300, 300));
+  EXPECT_FALSE(p->piece(3 - k)->isVisible());
+  EXPECT_EQ(p->piece(3 - k)->getPosition(), p->holder()->getPosition());
   game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(p->characterState(3 - k), Game02Scene::kOffered);
-  EXPECT_TRUE(p->character(3 - k)->isVisible());
+  EXPECT_EQ(p->state().pieces[3 - k], DragBoardState::kOffered);
+  EXPECT_TRUE(p->piece(3 - k)->isVisible());
 }
 
 // A placed character speaks (girl or lamb) over lowered music while the characters
@@ -309,9 +310,9 @@ TEST_F(TwoCharacters, PlacedCharactersSpeakOnlyWhileTheCharactersListen) {
   EXPECT_EQ(musicVolume(), 1.0f) << "restored 1.5 s later";
   placeOffered();
   for (int k = 1; k <= 2; ++k) EXPECT_FALSE(speaks(k)) << "before the praise";
-  waitUntil([&] { return p->stage == 0; });
+  waitUntil([&] { return p->state().piecesAnswer; });
   for (int k = 1; k <= 2; ++k) EXPECT_TRUE(speaks(k)) << "after the praise";
-  waitUntil([&] { return p->stage == Game02Scene::kOptionsOpen; });
+  waitUntil([&] { return p->question().optionsOpen; });
   for (int k = 1; k <= 2; ++k) EXPECT_FALSE(speaks(k)) << "while the options are open";
   game->tap(slotAt(rightSlot()));
   game->advance(1.1);
@@ -333,18 +334,18 @@ TEST_F(TwoCharacters, OptionsTakeNoTapsUntilTheThirdIsNamed) {
     placeBoth();
     // Between the last drop and the praise the characters are closed to touches,
     // and the slots, still hidden, answer nothing either.
-    ASSERT_EQ(p->stage, Game02Scene::kOptionsOpen);
+    ASSERT_FALSE(p->state().piecesAnswer);
     trace.clear();
     for (int i = 1; i <= 3; ++i) game->tap(slotAt(i));
     EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
     EXPECT_EQ(trace.count("audio.effect audio/wrong_"), 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(p->optionSlot(i)->getNumberOfRunningActions(), 0u) << "slot " << i;
     waitUntil([&] { return p->optionSlot(1)->isVisible(); });
-    ASSERT_EQ(p->questionChar, asked);
+    ASSERT_EQ(p->question().questionChar, asked);
     for (int named = 1; named <= 3; ++named) {
       SCOPED_TRACE(named);
       waitUntil([&] { return p->optionSlot(named)->isVisible(); });
-      EXPECT_EQ(p->stage == Game02Scene::kOptionsOpen, named == 3);
+      EXPECT_EQ(p->question().optionsOpen, named == 3);
       if (named == 3) break;
       trace.clear();
       for (int i = 1; i <= named; ++i) game->tap(slotAt(i));
@@ -370,7 +371,7 @@ TEST_F(TwoCharacters, AWrongOptionFadesButStillAnswers) {
     game->advance(0.6);
     EXPECT_EQ(p->optionSlot(wrong)->getOpacity(), 0);
     EXPECT_TRUE(p->optionSlot(wrong)->isVisible());
-    EXPECT_EQ(p->stage, Game02Scene::kOptionsOpen);
+    EXPECT_TRUE(p->question().optionsOpen);
   }
   EXPECT_EQ(p->optionSlot(rightSlot())->getOpacity(), 255);
   EXPECT_EQ(p->prevButton()->isEnabled(), false);
@@ -396,7 +397,8 @@ TEST_F(TwoCharacters, TheRightOptionEndsThePlayOnceWhicheverSlotHoldsIt) {
     EXPECT_EQ(trace.count("audio.effect audio/wrong_"), 0);
     EXPECT_EQ(trace.count("audio.music.play"), 1);
     EXPECT_EQ(p->nextButton()->getNumberOfRunningActions(), 1u) << "one pulse";
-    EXPECT_EQ(p->stage, 0);
+    EXPECT_TRUE(p->state().piecesAnswer);
+    EXPECT_FALSE(p->question().optionsOpen);
   }
   EXPECT_EQ(slotsSeen.size(), 3u);
 }

@@ -243,7 +243,7 @@ TEST_F(PathBoard, TracedToTheGateTheBoardCompletesAndActivityFourFollows) {
     ASSERT_TRUE(b->isComplete());
     EXPECT_EQ(trailsOnBoard(), 0);
     EXPECT_EQ(b->touchListener(), nullptr);
-    EXPECT_EQ(b->activityDone, 1);
+    EXPECT_TRUE(b->isCompleted());
     EXPECT_EQ(trace.count("log countercomplete"), 1);
     EXPECT_EQ(stored(kCompletedCounterKey), 1);
     std::vector<engine::MenuItemImage*> bar{b->prevButton(), b->nextButton(), b->homeButton(),
@@ -345,7 +345,7 @@ TEST_F(PathBoard, LiftingBesideTheGateOrPassingOverItCompletesNothing) {
     EXPECT_EQ(headAt(), beside);
     EXPECT_FALSE(b->head()->getBoundingBox().intersectsRect(b->gate()->getBoundingBox()));
     EXPECT_FALSE(b->isComplete());
-    EXPECT_EQ(b->activityDone, 0);
+    EXPECT_FALSE(b->isCompleted());
 
     // Over the gate and back off it in one touch.
     Vec2 at = centreInWorld(b->head());

@@ -73,14 +73,14 @@ const Character kCast[6] = {
 
 class PlacingBoard4 : public PlacingBoardTest {
  protected:
-  PlacingBoardScene* open(uint64_t seed = 1) { return openBoard(4, seed); }
+  DragBoardScene* open(uint64_t seed = 1) { return openBoard(4, seed); }
 };
 
 TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
   for (uint64_t seed : {1, 2, 3, 4}) {
     SCOPED_TRACE(seed);
-    PlacingBoardScene* b = open(seed);
-    std::vector<int> order(b->placeOrder + 1, b->placeOrder + 6);
+    DragBoardScene* b = open(seed);
+    std::vector<int> order(b->state().placeOrder + 1, b->state().placeOrder + 6);
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
     engine::Size bg = picture("game_4/4_bg.png")->getBoundingBox().size;
@@ -91,26 +91,26 @@ TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
     EXPECT_EQ(b->holder()->getLocalZOrder(), 2);
     for (int k = 1; k <= 5; ++k) {
       const Character& c = kCast[k];
-      engine::Sprite* outline = b->outline(k);
+      engine::Sprite* outline = b->target(k);
       EXPECT_EQ(outline->pictureName(), c.outline);
       EXPECT_EQ(outline->getPosition(),
                 Vec2(view.width / 2 + c.offset.x * bg.width, view.height / 2 + c.offset.y * bg.height));
       EXPECT_FLOAT_EQ(outline->getScale(), 1.0f);
       EXPECT_EQ(outline->getLocalZOrder(), 2);
       EXPECT_TRUE(outline->isVisible());
-      engine::Sprite* character = b->character(k);
+      engine::Sprite* character = b->piece(k);
       EXPECT_EQ(character->pictureName(), c.picture);
       EXPECT_GT(character->getContentSize().width, 0) << "picture " << c.picture << " is loaded";
       EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
       EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
-      EXPECT_FLOAT_EQ(b->holderScale[k], c.holderScale);
+      EXPECT_FLOAT_EQ(b->table().pieces[k].holderScale, c.holderScale);
       EXPECT_EQ(character->getLocalZOrder(), 3);
-      bool first = k == b->placeOrder[1];
+      bool first = k == b->state().placeOrder[1];
       EXPECT_EQ(character->isVisible(), first);
-      EXPECT_EQ(b->charState[k], first ? PlacingBoardScene::kOffered : PlacingBoardScene::kNotOffered);
+      EXPECT_EQ(b->state().pieces[k], first ? DragBoardState::kOffered : DragBoardState::kNotOffered);
     }
     EXPECT_EQ(b->heart(), nullptr);
-    EXPECT_EQ(b->stage, 0);
+    EXPECT_EQ(b->state().placed, 0);
   }
 }
 
@@ -125,36 +125,37 @@ TEST_F(PlacingBoard4, TheFiveSheetsReplaceWhateverFramesWereCached) {
 }
 
 TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   game->advance(4);
   for (int placed = 0; placed < 5; ++placed) {
     int inHolder = 0;
     for (int k = 1; k <= 5; ++k)
-      inHolder += b->character(k)->isVisible() && b->character(k)->getPosition() == b->holder()->getPosition();
+      inHolder += b->piece(k)->isVisible() && b->piece(k)->getPosition() == b->holder()->getPosition();
     EXPECT_EQ(inHolder, 1) << "one character waits in the holder";
-    int k = b->placeOrder[placed + 1];
+    int k = b->state().placeOrder[placed + 1];
     ASSERT_EQ(offered(), k);
-    EXPECT_EQ(b->wrongDrops, 0);
+    EXPECT_EQ(b->state().wrongDrops, 0);
     game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(b->dragging, k);
-    EXPECT_FLOAT_EQ(b->character(k)->getScale(), 1.0f);
-    EXPECT_EQ(b->character(k)->getLocalZOrder(), 4);
+    EXPECT_EQ(b->state().dragging, k);
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 1.0f);
+    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 4);
     game->touch(TouchPhase::Moved, {500, 500});
-    EXPECT_EQ(b->character(k)->getPosition(), Vec2(500, 500));
+    EXPECT_EQ(b->piece(k)->getPosition(), Vec2(500, 500));
     trace.clear();
     game->touch(TouchPhase::Ended, outlineAt(k));
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
-    EXPECT_EQ(b->charState[k], PlacingBoardScene::kPlaced);
-    EXPECT_EQ(b->character(k)->getPosition(), b->outline(k)->getPosition());
-    EXPECT_FLOAT_EQ(b->character(k)->getScale(), 1.0f);
-    EXPECT_EQ(b->character(k)->getLocalZOrder(), 3);
-    EXPECT_FALSE(b->outline(k)->isVisible());
-    EXPECT_EQ(b->character(k)->getNumberOfRunningActions(), 1u) << "its loop";
-    EXPECT_EQ(b->stage, placed == 4 ? PlacingBoardScene::kComplete : placed + 1);
-    EXPECT_EQ(b->dragging, 0);
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 1.0f);
+    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
+    EXPECT_FALSE(b->target(k)->isVisible());
+    EXPECT_EQ(b->piece(k)->getNumberOfRunningActions(), 1u) << "its loop";
+    EXPECT_EQ(b->state().placed, placed + 1);
+    EXPECT_EQ(b->state().playOver, placed == 4);
+    EXPECT_EQ(b->state().dragging, 0);
   }
   // Complete: the control bar goes, the board takes no touches, the completion counts.
-  EXPECT_EQ(b->activityDone, 1);
+  EXPECT_TRUE(b->isCompleted());
   EXPECT_GE(trace.find("log countercomplete 0"), 0);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   EXPECT_EQ(b->touchListener(), nullptr);
@@ -173,14 +174,14 @@ TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
   game->advance(2.1);
   EXPECT_EQ(b->celebration(), nullptr);
   for (auto* button : {b->prevButton(), b->nextButton()}) EXPECT_TRUE(button->isVisible() && button->isEnabled());
-  EXPECT_EQ(b->stage, 0);
+  EXPECT_TRUE(b->state().piecesAnswer);
   EXPECT_NE(b->tapListener(), nullptr);
   float scale = b->nextButton()->getScale();
   game->advance(0.3);
   EXPECT_NE(b->nextButton()->getScale(), scale) << "the next button pulses";
   for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(b->character(k)->getPosition(), b->outline(k)->getPosition());
-    EXPECT_EQ(b->character(k)->getNumberOfRunningActions(), 1u) << "the loops go on";
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+    EXPECT_EQ(b->piece(k)->getNumberOfRunningActions(), 1u) << "the loops go on";
   }
   EXPECT_FALSE(b->homeButton()->isEnabled());
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the board stays
@@ -191,36 +192,36 @@ TEST_F(PlacingBoard4, EveryOtherDropSendsTheCharacterBack) {
   enum Where { kEmpty, kFreeOutline, kFilledOutline, kHolder };
   for (Where where : {kEmpty, kFreeOutline, kFilledOutline, kHolder}) {
     SCOPED_TRACE(where);
-    PlacingBoardScene* b = open();
+    DragBoardScene* b = open();
     if (where == kFilledOutline) placeOffered();
     int k = offered();
     // Another character's outline whose centre lies outside this one's (some outlines overlap).
     int other = 0;
     for (int j = 1; j <= 5; ++j)
-      if (j != k && (where == kFilledOutline) == (b->charState[j] == PlacingBoardScene::kPlaced) &&
-          !b->outline(k)->getBoundingBox().containsPoint(outlineAt(j)))
+      if (j != k && (where == kFilledOutline) == (b->state().pieces[j] == DragBoardState::kPlaced) &&
+          !b->target(k)->getBoundingBox().containsPoint(outlineAt(j)))
         other = j;
     ASSERT_NE(other, 0);
     Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : outlineAt(other);
-    ASSERT_FALSE(b->outline(k)->getBoundingBox().containsPoint(to));
+    ASSERT_FALSE(b->target(k)->getBoundingBox().containsPoint(to));
     trace.clear();
     dragOfferedTo(to);
     EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(b->character(k)->getPosition(), b->holder()->getPosition());
-    EXPECT_FLOAT_EQ(b->character(k)->getScale(), kCast[k].holderScale);
-    EXPECT_EQ(b->character(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(b->charState[k], PlacingBoardScene::kOffered);
-    EXPECT_TRUE(b->outline(k)->isVisible());
-    EXPECT_EQ(b->wrongDrops, 1);
-    EXPECT_EQ(b->stage, where == kFilledOutline ? 1 : 0);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), kCast[k].holderScale);
+    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
+    EXPECT_TRUE(b->target(k)->isVisible());
+    EXPECT_EQ(b->state().wrongDrops, 1);
+    EXPECT_EQ(b->state().placed, where == kFilledOutline ? 1 : 0);
   }
 }
 
 TEST_F(PlacingBoard4, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheCharacter) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   int k = offered();
-  engine::Sprite* outline = b->outline(k);
+  engine::Sprite* outline = b->target(k);
   for (int miss = 1; miss <= 3; ++miss) {
     game->touch(TouchPhase::Began, holderAt());
     EXPECT_EQ(outline->getNumberOfRunningActions(), 0u) << "no hint before three misses";
@@ -241,16 +242,16 @@ TEST_F(PlacingBoard4, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithThe
     EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(outline->getScale(), 1.0f);
   }
-  EXPECT_EQ(b->wrongDrops, 5);
+  EXPECT_EQ(b->state().wrongDrops, 5);
   game->touch(TouchPhase::Began, holderAt());
   game->advance(0.15);
   game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(b->charState[k], PlacingBoardScene::kPlaced);
+  EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
   EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(b->wrongDrops, 0);  // the next character starts afresh
+  EXPECT_EQ(b->state().wrongDrops, 0);  // the next character starts afresh
   int next = offered();
   game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(b->outline(next)->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(b->target(next)->getNumberOfRunningActions(), 0u);
   game->touch(TouchPhase::Ended, holderAt());
 }
 
@@ -258,7 +259,7 @@ TEST_F(PlacingBoard4, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithThe
 // before and after the celebration; the tune comes back 1.5 s later.
 TEST_F(PlacingBoard4, APlacedCharacterSpeaksItsOwnVoicesOverTheLoweredTune) {
   for (uint64_t seed : {1, 2}) {
-    PlacingBoardScene* b = open(seed);
+    DragBoardScene* b = open(seed);
     game->advance(4);
     std::map<int, std::set<std::string>> heard;
     auto tapTimes = [&](int k, int times) {
@@ -283,7 +284,7 @@ TEST_F(PlacingBoard4, APlacedCharacterSpeaksItsOwnVoicesOverTheLoweredTune) {
       if (placed < 5) tapTimes(k, 10);  // while others are still to come
     }
     game->advance(3.5 + 3.1);  // the celebration gives the tune back 3 s after it began
-    tapTimes(b->placeOrder[5], 10);
+    tapTimes(b->state().placeOrder[5], 10);
     for (int k = 1; k <= 5; ++k)
       for (const std::string& voice : heard[k])
         EXPECT_NE(std::find(kCast[k].voices.begin(), kCast[k].voices.end(), voice), kCast[k].voices.end())
@@ -294,23 +295,23 @@ TEST_F(PlacingBoard4, APlacedCharacterSpeaksItsOwnVoicesOverTheLoweredTune) {
 TEST_F(PlacingBoard4, OnlyShownCharactersTakeTouchesAndTheLowerNumberWinsAnOverlap) {
   // Every not-yet-offered character waits hidden on the holder too; the touch takes the offered one.
   for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-    PlacingBoardScene* b = open(seed);
-    if (b->placeOrder[1] == 1) continue;
+    DragBoardScene* b = open(seed);
+    if (b->state().placeOrder[1] == 1) continue;
     game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(b->dragging, b->placeOrder[1]);
+    EXPECT_EQ(b->state().dragging, b->state().placeOrder[1]);
     game->touch(TouchPhase::Ended, holderAt());
   }
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   playThroughTheCelebration();
   int overlaps = 0;
   for (int j = 1; j <= 5; ++j)
     for (int k = j + 1; k <= 5; ++k) {
-      engine::Rect a = b->character(j)->getBoundingBox(), c = b->character(k)->getBoundingBox();
+      engine::Rect a = b->piece(j)->getBoundingBox(), c = b->piece(k)->getBoundingBox();
       if (!a.intersectsRect(c)) continue;
       Vec2 inBoth{(std::max(a.minX(), c.minX()) + std::min(a.maxX(), c.maxX())) / 2,
                   (std::max(a.minY(), c.minY()) + std::min(a.maxY(), c.maxY())) / 2};
       bool lowerCovers = false;
-      for (int i = 1; i < j; ++i) lowerCovers |= b->character(i)->getBoundingBox().containsPoint(inBoth);
+      for (int i = 1; i < j; ++i) lowerCovers |= b->piece(i)->getBoundingBox().containsPoint(inBoth);
       if (lowerCovers) continue;
       ++overlaps;
       int from = int(trace.lines().size());
@@ -324,10 +325,10 @@ TEST_F(PlacingBoard4, OnlyShownCharactersTakeTouchesAndTheLowerNumberWinsAnOverl
 }
 
 TEST_F(PlacingBoard4, BetweenCompletionAndTheReturnOfPrevAndNextTouchesAreIgnored) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   game->advance(4);
   playToTheEnd();
-  int last = b->placeOrder[5];
+  int last = b->state().placeOrder[5];
   for (double wait : {0.5, 1.5, 2.0}) {  // about 0.5, 2 and 4 s after the last drop: the stars are up by then
     game->advance(wait);
     int from = int(trace.lines().size());
@@ -341,18 +342,18 @@ TEST_F(PlacingBoard4, BetweenCompletionAndTheReturnOfPrevAndNextTouchesAreIgnore
 // After the celebration a tap speaks, and re-enables the question and sound
 // buttons 1.5 s later; nothing drags and no trail follows the finger.
 TEST_F(PlacingBoard4, AfterTheCelebrationPlacedCharactersSpeakButNothingMoves) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   game->advance(4);
   playThroughTheCelebration();
-  ASSERT_EQ(b->stage, 0);
-  int k = b->placeOrder[1];
+  ASSERT_TRUE(b->state().piecesAnswer);
+  int k = b->state().placeOrder[1];
   Vec2 on = ownPoint(k);
   for (int touch = 0; touch < 2; ++touch) {
     int from = int(trace.lines().size());
     game->drag(on, emptyPlace(), 0.3);
     EXPECT_NE(voiceSince(from), "");
-    EXPECT_EQ(b->character(k)->getPosition(), b->outline(k)->getPosition());
-    EXPECT_EQ(b->dragging, 0);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+    EXPECT_EQ(b->state().dragging, 0);
     ASSERT_NE(b->starTrail(), nullptr);
     EXPECT_FALSE(b->starTrail()->isVisible());
     EXPECT_EQ(trailsOnBoard(), 1) << "one hidden trail at most";
@@ -380,14 +381,14 @@ TEST_F(PlacingBoard4, TheStarTrailFollowsTheFingerUntilItLifts) {
 
 // Each placed character loops its own frames, one after another, forever.
 TEST_F(PlacingBoard4, EachPlacedCharacterLoopsItsOwnFrames) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   for (int placed = 0; placed < 5; ++placed) {
     int k = offered();
     const Character& c = kCast[k];
     SCOPED_TRACE(k);
     placeOffered();
     double step = kFrame, cycle = (c.last - c.first + 1) * c.perFrame;
-    auto [shown, samples] = watch(b->character(k), 2 * cycle + 0.05);
+    auto [shown, samples] = watch(b->piece(k), 2 * cycle + 0.05);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
       for (int f = c.first; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
@@ -406,7 +407,7 @@ TEST_F(PlacingBoard4, LeavingCountsASkipOnlyBeforeCompletion) {
                {false, true, "Game05Scene"},
                {false, false, "Game03Scene"}};
   for (const Case& c : cases) {
-    PlacingBoardScene* b = open();
+    DragBoardScene* b = open();
     game->advance(4);
     if (c.complete) {
       playThroughTheCelebration();

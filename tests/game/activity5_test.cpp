@@ -298,8 +298,8 @@ TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
   int start = int(trace.lines().size());
   tapCard(a->targetCard);
   ASSERT_TRUE(runUntil([&] { return a->roundsWon == 3; }));
-  EXPECT_EQ(a->activityDone, 0);
-  ASSERT_TRUE(runUntil([&] { return a->activityDone == 1; }));
+  EXPECT_FALSE(a->isCompleted());
+  ASSERT_TRUE(runUntil([&] { return a->isCompleted(); }));
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(a->card(k)->pictureName(), face(k));
     if (k != a->targetCard) {

@@ -141,9 +141,9 @@ TEST_F(LambField, TenHitsColourTenHeadsAndLeadToActivitySeven) {
       EXPECT_EQ(f->head(i)->pictureName(), i <= hit ? "game_6/6_head_2.png" : "game_6/6_head_1.png") << i;
   }
   // The end: the bar's buttons fade and stop answering, the score bar slides away, the final picture comes.
-  EXPECT_EQ(f->activityDone, 0);
+  EXPECT_FALSE(f->isCompleted());
   game->advance(0.5);
-  EXPECT_EQ(f->activityDone, 1);
+  EXPECT_TRUE(f->isCompleted());
   EXPECT_EQ(trace.count("log countercomplete"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   std::vector<engine::MenuItemImage*> buttons{f->prevButton(), f->nextButton(), f->homeButton(),

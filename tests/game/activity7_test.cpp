@@ -54,17 +54,17 @@ const Character kCast[6] = {
 
 class PlacingBoard7 : public PlacingBoardTest {
  protected:
-  PlacingBoardScene* open(uint64_t seed = 1) { return openBoard(7, seed); }
+  DragBoardScene* open(uint64_t seed = 1) { return openBoard(7, seed); }
   // The place (1..5) of character k in the order of offers.
   int turnOf(int k) {
     for (int i = 1; i <= 5; ++i)
-      if (board()->placeOrder[i] == k) return i;
+      if (board()->state().placeOrder[i] == k) return i;
     return 0;
   }
 };
 
 TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   engine::Size bg = picture("game_7/7_bg.png")->getBoundingBox().size;
   engine::Size view = b->getContentSize();
   engine::Rect holder = b->holder()->getBoundingBox();
@@ -72,18 +72,18 @@ TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
   EXPECT_FLOAT_EQ(holder.minY(), 0);
   for (int k = 1; k <= 5; ++k) {
     const Character& c = kCast[k];
-    engine::Sprite* outline = b->outline(k);
+    engine::Sprite* outline = b->target(k);
     EXPECT_EQ(outline->pictureName(), c.outline);
     EXPECT_EQ(outline->getPosition(),
               Vec2(view.width / 2 + c.offset.x * bg.width, view.height / 2 + c.offset.y * bg.height));
     EXPECT_FLOAT_EQ(outline->getScale(), c.outlineScale);
     EXPECT_EQ(outline->getLocalZOrder(), 2);
-    engine::Sprite* character = b->character(k);
+    engine::Sprite* character = b->piece(k);
     EXPECT_EQ(character->pictureName(), c.picture);
     EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
     EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
     EXPECT_EQ(character->getLocalZOrder(), 3);
-    EXPECT_EQ(character->isVisible(), k == b->placeOrder[1]);
+    EXPECT_EQ(character->isVisible(), k == b->state().placeOrder[1]);
   }
   engine::Sprite* heart = b->heart();
   ASSERT_NE(heart, nullptr);
@@ -96,11 +96,11 @@ TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
 // Characters 1 and 5 are dragged and placed at 0.7, like their outlines; the
 // others at 1. A miss sends each back at its holder scale.
 TEST_F(PlacingBoard7, EachCharacterIsDraggedAndPlacedAtItsOwnScale) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   for (int placed = 0; placed < 5; ++placed) {
     int k = offered();
     SCOPED_TRACE(k);
-    engine::Sprite* character = b->character(k);
+    engine::Sprite* character = b->piece(k);
     game->touch(TouchPhase::Began, holderAt());
     EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
     game->touch(TouchPhase::Moved, {400, 600});
@@ -109,16 +109,16 @@ TEST_F(PlacingBoard7, EachCharacterIsDraggedAndPlacedAtItsOwnScale) {
     EXPECT_FLOAT_EQ(character->getScale(), kCast[k].holderScale);
     EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
     placeOffered();
-    ASSERT_EQ(b->charState[k], PlacingBoardScene::kPlaced);
+    ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
     EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
-    EXPECT_EQ(character->getPosition(), b->outline(k)->getPosition());
+    EXPECT_EQ(character->getPosition(), b->target(k)->getPosition());
   }
 }
 
 // An outline drawn at 0.7 pulses around 0.7 and goes back to it at the drop.
 TEST_F(PlacingBoard7, TheHintPulsesAroundTheOutlinesOwnScale) {
   for (uint64_t seed = 1; seed < 40; ++seed) {
-    PlacingBoardScene* b = open(seed);
+    DragBoardScene* b = open(seed);
     int k = offered();
     if (k != 1 && k != 5) continue;
     for (int miss = 0; miss < 3; ++miss) dragOfferedTo(emptyPlace());
@@ -126,13 +126,13 @@ TEST_F(PlacingBoard7, TheHintPulsesAroundTheOutlinesOwnScale) {
     float lowest = 2, highest = 0;
     for (int i = 0; i < 36; ++i) {
       game->advance(1 / 60.0);
-      lowest = std::min(lowest, b->outline(k)->getScale());
-      highest = std::max(highest, b->outline(k)->getScale());
+      lowest = std::min(lowest, b->target(k)->getScale());
+      highest = std::max(highest, b->target(k)->getScale());
     }
     EXPECT_NEAR(highest, 1.1f * 0.7f, 0.02f);
     EXPECT_NEAR(lowest, 0.9f * 0.7f, 0.02f);
     game->touch(TouchPhase::Ended, emptyPlace());
-    EXPECT_FLOAT_EQ(b->outline(k)->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(b->target(k)->getScale(), 0.7f);
     return;
   }
   FAIL() << "no seed offers character 1 or 5 first";
@@ -142,7 +142,7 @@ TEST_F(PlacingBoard7, TheHintPulsesAroundTheOutlinesOwnScale) {
 TEST_F(PlacingBoard7, TheHeartComesOutWithCharacterThreeAndPulsesOn) {
   std::set<int> turnsSeen;
   for (uint64_t seed = 1; seed < 60 && turnsSeen.size() < 5; ++seed) {
-    PlacingBoardScene* b = open(seed);
+    DragBoardScene* b = open(seed);
     int turn = turnOf(3);
     if (!turnsSeen.insert(turn).second) continue;
     SCOPED_TRACE(turn);
@@ -167,7 +167,7 @@ TEST_F(PlacingBoard7, TheHeartComesOutWithCharacterThreeAndPulsesOn) {
 
 // Character 3 answers with one of four voices, each as often; the teacher always with hers.
 TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   game->advance(4);
   playThroughTheCelebration();
   game->advance(1.0);  // the celebration's restore of the tune is past
@@ -191,19 +191,19 @@ TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
   for (const auto& [voice, times] : heard[3]) EXPECT_NEAR(times, 100, 35) << voice;
   game->advance(1.6);
   EXPECT_EQ(musicVolume(), 1.0f);
-  EXPECT_EQ(b->stage, 0);
+  EXPECT_TRUE(b->state().piecesAnswer);
 }
 
 // Every loop shows its frames at 0.08 s each, then rests on the last frame for its wait.
 TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
-  PlacingBoardScene* b = open();
+  DragBoardScene* b = open();
   for (int placed = 0; placed < 5; ++placed) {
     int k = offered();
     const Character& c = kCast[k];
     SCOPED_TRACE(k);
     placeOffered();
     double step = kFrame, cycle = c.last * 0.08 + c.rest;
-    auto [shown, frames] = watch(b->character(k), cycle + c.last * 0.08 - 0.04);
+    auto [shown, frames] = watch(b->piece(k), cycle + c.last * 0.08 - 0.04);
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
       for (int f = 1; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
@@ -219,23 +219,24 @@ TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {
     const char* lands;
   } cases[] = {{true, "Game01Scene"}, {false, "Game06Scene"}};
   for (const Case& c : cases) {
-    PlacingBoardScene* b = open();
+    DragBoardScene* b = open();
     game->advance(4);
     playToTheEnd();
-    EXPECT_EQ(b->stage, PlacingBoardScene::kComplete);
-    EXPECT_EQ(b->activityDone, 1);
+    EXPECT_TRUE(b->state().playOver);
+    EXPECT_FALSE(b->state().piecesAnswer);
+    EXPECT_TRUE(b->isCompleted());
     EXPECT_EQ(stored(kCompletedCounterKey), 1);
     EXPECT_EQ(b->touchListener(), nullptr);
     game->advance(3.5 + 2.1);
     EXPECT_EQ(b->celebration(), nullptr);
-    EXPECT_EQ(b->stage, 0);
+    EXPECT_TRUE(b->state().piecesAnswer);
     EXPECT_NE(b->tapListener(), nullptr);
     EXPECT_TRUE(b->nextButton()->isEnabled());
     EXPECT_TRUE(b->heart()->isVisible());
     // A drag moves nothing any more.
-    int k = b->placeOrder[2];
+    int k = b->state().placeOrder[2];
     game->drag(ownPoint(k), emptyPlace(), 0.3);
-    EXPECT_EQ(b->character(k)->getPosition(), b->outline(k)->getPosition());
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
     trace.clear();
     tapNode(c.next ? b->nextButton() : b->prevButton());
     EXPECT_EQ(trace.count("log counterabort"), 0);

@@ -114,7 +114,7 @@ TEST_F(MemoryPairs, AMatchingPairSpeaksPraisesAndStaysUp) {
   game->advance(1);
   EXPECT_EQ(countFrom(start, "audio.effect audio/0_wrong.mp3"), 0);
   EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 0) << "only the praise sound after a pair";
-  EXPECT_EQ(a->activityDone, 0);
+  EXPECT_FALSE(a->isCompleted());
 }
 
 TEST_F(MemoryPairs, TapsThatTakeNoCard) {
@@ -221,12 +221,12 @@ TEST_F(MemoryPairs, TheThirdPairFadesTheBarAndTheCelebrationLeadsToActivityThree
   findPairOf(faceDownCard());
   findPairOf(faceDownCard());
   EXPECT_EQ(a->pairsFound, 2);
-  EXPECT_EQ(a->activityDone, 0);
+  EXPECT_FALSE(a->isCompleted());
   EXPECT_TRUE(a->nextButton()->isEnabled());
   int start = int(trace.lines().size());
   findPairOf(faceDownCard());
   EXPECT_EQ(a->pairsFound, 3);
-  EXPECT_EQ(a->activityDone, 1);
+  EXPECT_TRUE(a->isCompleted());
   EXPECT_GE(countFrom(start, "log countercomplete 0"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   for (auto* b : {a->prevButton(), a->nextButton(), a->homeButton(), a->soundOneButton(), a->soundTwoButton()})

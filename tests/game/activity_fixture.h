@@ -65,6 +65,13 @@ class ActivityTest : public GameTest {
       if (dynamic_cast<engine::ParticleSystem*>(child) && child != activity()->celebration()) ++n;
     return n;
   }
+  // Plays activity 1 to its end through touches, as a child would: the
+  // sticker in the holder is dragged onto each spot in turn until the board is complete.
+  void completeStickerBoard() {
+    for (int tries = 0; tries < 16 && !activity()->isCompleted(); ++tries)
+      game->drag(at("common/holder.png"), at("game_1/1_final" + std::to_string(tries % 4 + 1) + ".png"), 0.3);
+    ASSERT_TRUE(activity()->isCompleted());
+  }
   // Trace lines starting with `prefix` from line `from` on.
   int countFrom(int from, const std::string& prefix) {
     int n = 0;

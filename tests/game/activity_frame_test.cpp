@@ -25,7 +25,6 @@ TEST_F(ActivityTest, NextAndPrevWalkTheRingWithPageTurnsForwardsAndBackwards) {
     for (int step = 0; step < 8; ++step) {
       int to = forward ? stopOf(at).next : stopOf(at).prev;
       trace.clear();
-      activity()->activityDone = 1;  // no skips, so no interstitial covers the buttons
       tapNode(forward ? activity()->nextButton() : activity()->prevButton());
       std::string replace =
           "scene.replace " + activityClass(to) + " pageturn 1 " + (forward ? "forward" : "backward");
@@ -36,6 +35,8 @@ TEST_F(ActivityTest, NextAndPrevWalkTheRingWithPageTurnsForwardsAndBackwards) {
       EXPECT_LT(trace.find("audio.music.stop"), replaced);
       EXPECT_GT(trace.find("audio.effect audio/0_pageTurn.mp3", replaced), replaced);
       settle();
+      // Four skips in a row earn an interstitial, which takes the first tap.
+      if (trace.find("host showKidozInterstitial") >= 0) closeInterstitial();
       EXPECT_EQ(screenName(), activityClass(to));
       ASSERT_NE(activity(), nullptr);
       EXPECT_EQ(activity()->values().number, to);
@@ -45,20 +46,27 @@ TEST_F(ActivityTest, NextAndPrevWalkTheRingWithPageTurnsForwardsAndBackwards) {
   }
 }
 
+// Completion is played through touches on activity 1; after it the home
+// button has closed with the control bar, so only prev, next and back leave.
 TEST_F(ActivityTest, OnlyPrevOrNextBeforeCompletionCountsASkip) {
   struct Case {
     const char* leave;
-    int done;
+    bool done;
     bool counts;
     const char* lands;
-  } cases[] = {{"next", 0, true, "Game04Scene"},   {"prev", 0, true, "Game08Scene"},
-               {"home", 0, false, "MainMenuScene"}, {"back", 0, false, "MainMenuScene"},
-               {"next", 1, false, "Game04Scene"},  {"prev", 1, false, "Game08Scene"},
-               {"home", 1, false, "MainMenuScene"}, {"back", 1, false, "MainMenuScene"}};
+  } cases[] = {{"next", false, true, "Game02Scene"},   {"prev", false, true, "Game07Scene"},
+               {"home", false, false, "MainMenuScene"}, {"back", false, false, "MainMenuScene"},
+               {"next", true, false, "Game02Scene"},   {"prev", true, false, "Game07Scene"},
+               {"back", true, false, "MainMenuScene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.leave) + (c.done ? " after completion" : " before completion"));
-    ActivityScene* a = openActivity(3);
-    a->activityDone = c.done;
+    ActivityScene* a = openActivity(1);
+    if (c.done) {
+      completeStickerBoard();
+      game->advance(6);  // the celebration, up to the return of prev and next
+      ASSERT_TRUE(a->nextButton()->isEnabled());
+      trace.clear();
+    }
     std::string leave = c.leave;
     if (leave == "back") game->key(6);
     else tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
@@ -135,8 +143,7 @@ TEST_F(ActivityTest, TwoCompletionsEarnOneInterstitialAndAreResetAtThatStart) {
   EXPECT_GT(trace.find("host showKidozInterstitial", reset), reset);
   EXPECT_EQ(stored(kCompletedCounterKey), 0);
   closeInterstitial();
-  activity()->activityDone = 1;  // leave without a skip: the next start earns nothing
-  tapNode(activity()->nextButton());
+  tapNode(activity()->nextButton());  // one skip: the next start earns nothing
   settle();
   EXPECT_EQ(screenName(), "Game07Scene");
   EXPECT_EQ(trace.count("host showKidozInterstitial"), 1);
@@ -429,7 +436,7 @@ TEST_F(ActivityTest, TheControlBarOfEveryActivity) {
     bool soundButtons = number != 5 && number != 8;
     EXPECT_FALSE(one->isVisible());
     EXPECT_EQ(two->isVisible(), soundButtons);
-    EXPECT_EQ(a->activityDone, 0);
+    EXPECT_FALSE(a->isCompleted());
   }
 }
 

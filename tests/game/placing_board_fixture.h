@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "activities/placing_board.h"
+#include "activities/drag_board.h"
 #include "app/numbered_path.h"
 #include "activity_fixture.h"
 #include "engine/scene/particle_system.h"
 
 class PlacingBoardTest : public ActivityTest {
  protected:
-  PlacingBoardScene* openBoard(int activityNumber, uint64_t seed = 1) {
+  DragBoardScene* openBoard(int activityNumber, uint64_t seed = 1) {
     openActivity(activityNumber, seed);
     return board();
   }
-  PlacingBoardScene* board() { return screenAs<PlacingBoardScene>(); }
+  DragBoardScene* board() { return screenAs<DragBoardScene>(); }
   // What a node shows over `seconds`, frame by frame: the pictures in the
   // order shown, and for how many frames each stayed.
   struct Showing {
@@ -39,11 +39,11 @@ class PlacingBoardTest : public ActivityTest {
   static constexpr double kFrame = 1 / 60.0;
   int offered() {
     for (int k = 1; k <= 5; ++k)
-      if (board()->charState[k] == PlacingBoardScene::kOffered) return k;
+      if (board()->state().pieces[k] == DragBoardState::kOffered) return k;
     return 0;
   }
   engine::Vec2 holderAt() { return centreInWorld(board()->holder()); }
-  engine::Vec2 outlineAt(int k) { return centreInWorld(board()->outline(k)); }
+  engine::Vec2 outlineAt(int k) { return centreInWorld(board()->target(k)); }
   // Lower left: on no outline, character, holder or button.
   engine::Vec2 emptyPlace() { return {20, 20}; }
   void dragOfferedTo(engine::Vec2 to) { game->drag(holderAt(), to, 0.3); }
@@ -58,14 +58,14 @@ class PlacingBoardTest : public ActivityTest {
   }
   // A point of character k's box that no lower-numbered shown character covers (they win the touch).
   engine::Vec2 ownPoint(int k) {
-    engine::Rect box = board()->character(k)->getBoundingBox();
+    engine::Rect box = board()->piece(k)->getBoundingBox();
     for (int i = 1; i < 10; ++i)
       for (int j = 1; j < 10; ++j) {
         engine::Vec2 p{box.minX() + box.size.width * i / 10, box.minY() + box.size.height * j / 10};
         bool covered = false;
         for (int other = 1; other < k; ++other)
-          covered |= board()->charState[other] != PlacingBoardScene::kNotOffered &&
-                     board()->character(other)->getBoundingBox().containsPoint(p);
+          covered |= board()->state().pieces[other] != DragBoardState::kNotOffered &&
+                     board()->piece(other)->getBoundingBox().containsPoint(p);
         if (!covered) return p;
       }
     ADD_FAILURE() << "character " << k << " is covered everywhere";

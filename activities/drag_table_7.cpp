@@ -1,12 +1,13 @@
-// Activity 7's cast: a boy, a girl, a character with a lamb's or Annie's
+// Activity 7's board: a boy, a girl, a character with a lamb's or Annie's
 // voice, the teacher and a girl. Characters 1 and 5 are drawn at 0.7, outline
 // and all; placing character 3 brings out the heart.
-#include "activities/placing_cast.h"
+#include "activities/drag_table.h"
 
-const PlacingCast& placingCast7() {
-  static const PlacingCast cast{
-      "game_7/7_ch%d",
-      {{},
+const DragTable& dragTable7() {
+  static const DragTable table{
+      .sheetPattern = "game_7/7_ch%d",
+      .count = 5,
+      .pieces = {{},
        {{"7_ch1_0.png"}, {-0.325f, -0.08f}, 0.7f, {"7_ch1_1.png"}, 0.43f, 0.7f,
         {VoiceRule::kOneOf, "audio/0_boy_%d.mp3", 3}, {"7_ch1_%d.png", 1, 7, 0.08f, 1.5f}},
        {{"7_ch2_0.png"}, {-0.203f, 0.032f}, 1, {"7_ch2_1.png"}, 0.75f, 1,
@@ -17,9 +18,9 @@ const PlacingCast& placingCast7() {
         {VoiceRule::kSingle, "audio/0_teacher.mp3"}, {"7_ch4_%d.png", 1, 11, 0.08f, 1.0f}},
        {{"7_ch5_0.png"}, {0.322f, -0.025f}, 0.7f, {"7_ch5_1.png"}, 0.45f, 0.7f,
         {VoiceRule::kOneOf, "audio/0_girl_%d.mp3", 5}, {"7_ch5_%d.png", 1, 8, 0.08f, 1.5f}}},
-      3,
-      "game_7/7_heart.png",
-      {-0.033f, 0.22f},
+      .heartPiece = 3,
+      .heartPicture = "game_7/7_heart.png",
+      .heartOffset = {-0.033f, 0.22f},
   };
-  return cast;
+  return table;
 }

@@ -1,10 +1,11 @@
-// Activity 4's cast: Annie, a boy, the lamb and two girls.
-#include "activities/placing_cast.h"
+// Activity 4's board: Annie, a boy, the lamb and two girls.
+#include "activities/drag_table.h"
 
-const PlacingCast& placingCast4() {
-  static const PlacingCast cast{
-      "game_4/4_ch%d",
-      {{},
+const DragTable& dragTable4() {
+  static const DragTable table{
+      .sheetPattern = "game_4/4_ch%d",
+      .count = 5,
+      .pieces = {{},
        {{"4_ch1_0.png"}, {-0.34f, 0.005f}, 1, {"4_ch1_1.png"}, 0.7f, 1,
         {VoiceRule::kOneOf, "audio/0_annie_%d.mp3", 2}, {"4_ch1_%d.png", 1, 8, 0.08f}},
        {{"4_ch2_0.png"}, {-0.15f, 0.052f}, 1, {"4_ch2_1.png"}, 0.65f, 1,
@@ -16,9 +17,6 @@ const PlacingCast& placingCast4() {
         {VoiceRule::kOneOf, "audio/0_girl_%d.mp3", 5}, {"4_ch4_%d.png", 1, 12, 0.08f}},
        {{"4_ch5_0.png"}, {0.343f, -0.003f}, 1, {"4_ch5_1.png"}, 0.7f, 1,
         {VoiceRule::kOneOf, "audio/0_girl_%d.mp3", 5}, {"4_ch5_%d.png", 1, 8, 0.08f}}},
-      0,  // no heart
-      nullptr,
-      {},
   };
-  return cast;
+  return table;
 }

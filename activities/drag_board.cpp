@@ -1,0 +1,273 @@
+#include "activities/drag_board.h"
+
+#include <initializer_list>
+
+#include "app/numbered_path.h"
+#include "app/random_draw.h"
+#include "engine/action/animate.h"
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/app/director.h"
+#include "engine/assets/sprite_frame_cache.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch.h"
+#include "platform/random/random_source.h"
+
+using engine::DelayTime;
+using engine::ScaleTo;
+using engine::Sequence;
+using engine::Vec2;
+
+namespace {
+constexpr int kTargetZ = 2, kPieceZ = 3, kDraggedZ = 4, kTrailZ = 5;
+
+engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+
+engine::Sprite* createPicture(const CastPicture& picture, const std::string& name) {
+  return picture.isFile ? engine::Sprite::create(name) : engine::Sprite::createWithSpriteFrameName(name);
+}
+
+std::string voiceFile(const PieceVoice& voice) {
+  switch (voice.rule) {
+    case VoiceRule::kSingle:
+      return voice.pattern;
+    case VoiceRule::kFourWay: {
+      int r = int(platform::arc4random() & 3u) + 1;
+      return r <= 2 ? numberedPath(voice.pattern, r) : numberedPath(voice.otherPattern, r - 2);
+    }
+    case VoiceRule::kOneOf:
+      break;
+  }
+  return numberedPath(voice.pattern, voice.count == 2 ? randomOneOrTwo() : randomUpTo(voice.count));
+}
+}  // namespace
+
+void DragBoardScene::loadSheets() {
+  if (!table_.sheetPattern) return;
+  auto& frames = engine::Director::getInstance().getSpriteFrameCache();
+  frames.removeSpriteFrames();
+  for (int n = 1; n <= table_.count; ++n) {
+    std::string sheet = numberedPath(table_.sheetPattern, n);
+    if (frames.addSpriteFramesWithFile(sheet + ".plist", sheet + ".png") == 0)
+      engine::log("activity %d: sheet %s.plist gave no frames", values().number, sheet.c_str());
+  }
+}
+
+void DragBoardScene::buildField() {
+  buildBoard();
+  offerNext();
+}
+
+void DragBoardScene::buildBoard() {
+  const int count = table_.count;
+  state_.count = count;
+  holder_ = engine::Sprite::create("common/holder.png");
+  engine::Size h = holder_->getBoundingBox().size;
+  holder_->setPosition(vw - h.width / 2, h.height / 2);
+  addChild(holder_, kTargetZ);
+
+  std::vector<int> pictures = table_.shufflesPictures ? randomDistinct(count, count) : std::vector<int>{};
+  for (int k = 1; k <= count; ++k) state_.pictures[k] = table_.shufflesPictures ? pictures[k - 1] : k;
+  auto nameOf = [&](const CastPicture& p, int k) {
+    return table_.shufflesPictures ? numberedPath(p.name, state_.pictures[k]) : std::string(p.name);
+  };
+
+  engine::Size bg = background_->getBoundingBox().size;
+  for (int k = 1; k <= count; ++k) {
+    targets_[k] = createPicture(role(k).target, nameOf(role(k).target, k));
+    targets_[k]->setPosition(vw / 2 + role(k).targetOffset.x * bg.width, vh / 2 + role(k).targetOffset.y * bg.height);
+    targets_[k]->setScale(role(k).targetScale);
+    addChild(targets_[k], kTargetZ);
+  }
+  if (table_.heartPiece) {
+    heart_ = engine::Sprite::create(table_.heartPicture);
+    heart_->setPosition(vw / 2 + table_.heartOffset.x * bg.width, vh / 2 + table_.heartOffset.y * bg.height);
+    heart_->setVisible(false);
+    addChild(heart_, kTargetZ);
+  }
+  for (int k = 1; k <= count; ++k) {
+    pieces_[k] = createPicture(role(k).picture, nameOf(role(k).picture, k));
+    pieces_[k]->setScale(role(k).holderScale);
+    pieces_[k]->setPosition(holder_->getPosition());
+    pieces_[k]->setVisible(false);
+    addChild(pieces_[k], kPieceZ);
+    state_.pieces[k] = DragBoardState::kNotOffered;
+  }
+  state_.placed = 0;
+  std::vector<int> order = randomDistinct(count, count);
+  for (int i = 1; i <= count; ++i) state_.placeOrder[i] = order[i - 1];
+}
+
+void DragBoardScene::offerNext() {
+  state_.wrongDrops = 0;
+  if (state_.placed >= table_.count) return;
+  int k = state_.placeOrder[state_.placed + 1];
+  pieces_[k]->setVisible(true);
+  state_.pieces[k] = DragBoardState::kOffered;
+}
+
+// ---- touches ----
+
+bool DragBoardScene::onTouchBegan(engine::Touch* touch) {
+  Vec2 at = touch->getLocation();
+  state_.dragging = 0;
+  // A touch whose end never reached this screen (a taps-only listener) leaves
+  // its hidden trail behind; it goes before the next one.
+  startStarTrail(at, kTrailZ);
+  if (state_.piecesAnswer)
+    for (int k = 1; k <= table_.count; ++k)
+      if (touchPiece(k, at)) return true;
+  touchOutsidePieces(at);
+  return true;
+}
+
+// True when the touch lands on piece k and it takes it.
+bool DragBoardScene::touchPiece(int k, Vec2 at) {
+  if (state_.pieces[k] == DragBoardState::kNotOffered || !pieces_[k]->getBoundingBox().containsPoint(at)) return false;
+  if (state_.pieces[k] == DragBoardState::kOffered) {
+    if (state_.wrongDrops > 2) startHint(k);
+    pieces_[k]->setPosition(at);
+    pieces_[k]->setScale(role(k).dragScale);
+    pieces_[k]->setLocalZOrder(kDraggedZ);
+    state_.dragging = k;
+  } else {
+    tapPlaced(k);
+  }
+  return true;
+}
+
+// One pulse at a time, around the target's own scale: a target drawn at 0.7 pulses around 0.7.
+void DragBoardScene::startHint(int k) {
+  float s = role(k).targetScale;
+  auto pulse =
+      Sequence::create({ScaleTo::create(0.1, 1.1f * s), ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s),
+                        ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s), DelayTime::create(0.5)});
+  targets_[k]->stopAllActions();
+  targets_[k]->runAction(engine::RepeatForever::create(pulse));
+}
+
+// Back to its drawn size, so the next drop is judged against the target the child sees.
+void DragBoardScene::stopHint(int k) {
+  targets_[k]->stopAllActions();
+  targets_[k]->setScale(role(k).targetScale);
+}
+
+void DragBoardScene::tapPlaced(int k) {
+  if (table_.wigglesWhenTapped)
+    for (engine::Sprite* node : {targets_[k], pieces_[k]}) {
+      auto once = Sequence::create({engine::RotateTo::create(0, 0), engine::RotateBy::create(0.1, 10),
+                                    engine::RotateBy::create(0.2, -20), engine::RotateBy::create(0.1, 10)});
+      node->runAction(engine::Repeat::create(once, 2));
+    }
+  duckAndSpeak(voiceFile(role(k).voice));
+}
+
+void DragBoardScene::onTouchMoved(engine::Touch* touch) {
+  Vec2 at = touch->getLocation();
+  if (state_.piecesAnswer) showStarTrailAt(at);
+  int k = state_.dragging;
+  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
+    pieces_[k]->setPosition(at);
+    pieces_[k]->setScale(role(k).dragScale);
+  }
+}
+
+void DragBoardScene::onTouchEnded(engine::Touch* touch) {
+  removeStarTrail();
+  int k = state_.dragging;
+  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) drop(k, touch->getLocation());
+  state_.dragging = 0;
+  if (!state_.playOver && state_.placed == table_.count) {
+    state_.playOver = true;
+    state_.piecesAnswer = false;
+    afterPlay();
+  }
+}
+
+// Only the piece's own target counts; anywhere else, another target too, is a miss.
+void DragBoardScene::drop(int k, Vec2 at) {
+  engine::Sprite* piece = pieces_[k];
+  engine::Sprite* target = targets_[k];
+  bool right = target->getBoundingBox().containsPoint(at);
+  stopHint(k);
+  if (!right) {
+    audio().playEffect("audio/0_wrong.mp3");
+    sendHome(k);
+    state_.wrongDrops += 1;
+    return;
+  }
+  audio().playEffect("audio/0_right.mp3");
+  piece->setLocalZOrder(kPieceZ);
+  piece->setPosition(target->getPosition());
+  if (table_.hidesTargetWhenPlaced) target->setVisible(false);
+  state_.placed += 1;
+  state_.pieces[k] = DragBoardState::kPlaced;
+  startLoop(k);
+  if (k == table_.heartPiece) showHeart();
+  offerNext();
+}
+
+void DragBoardScene::sendHome(int k) {
+  pieces_[k]->setLocalZOrder(kPieceZ);
+  pieces_[k]->setPosition(holder_->getPosition());
+  pieces_[k]->setScale(role(k).holderScale);
+}
+
+void DragBoardScene::startLoop(int k) {
+  const PieceLoop& loop = role(k).loop;
+  if (!loop.pattern) return;
+  auto* frames = engine::Animation::createFromPattern(loop.pattern, loop.first, loop.last, loop.perFrame);
+  if (frames->frames().empty()) {
+    engine::log("activity %d: piece %d has no loop frames (%s)", values().number, k, loop.pattern);
+    return;
+  }
+  engine::Action* cycle = engine::Animate::create(frames);
+  if (loop.waitAfter > 0) cycle = Sequence::create({cycle, DelayTime::create(loop.waitAfter)});
+  pieces_[k]->runAction(engine::RepeatForever::create(cycle));
+}
+
+void DragBoardScene::showHeart() {
+  if (!heart_) return;
+  heart_->setVisible(true);
+  heart_->runAction(
+      engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 0.9f)})));
+}
+
+void DragBoardScene::onTouchCancelled(engine::Touch*) {
+  // A touch taken away (the screen changes) drops nothing: the piece goes home quietly.
+  removeStarTrail();
+  int k = state_.dragging;
+  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
+    sendHome(k);
+    stopHint(k);
+  }
+  state_.dragging = 0;
+}
+
+// ---- the end of play ----
+
+void DragBoardScene::afterPlay() {
+  holder_->runAction(engine::FadeOut::create(0.5));
+  closeControlBar();
+  if (table_.removesTouchesAtTheEnd) removeTouchListener();
+  markCompleted();
+  engine::runAfter(this, table_.celebrationDelay, [this] { fn_stars(); });
+}
+
+// Placed pieces answer again: to taps only, or to whole touches, as the table says.
+void DragBoardScene::afterPrevNextReturned() {
+  if (isLeaving()) return;  // the celebration outlived a screen already on its way out
+  if (table_.tapsOnlyAfterReturn) {
+    if (tapListener_) engine::Director::getInstance().getEventDispatcher().removeEventListener(tapListener_.get());
+    tapListener_ = engine::TouchListener::create();
+    tapListener_->setSwallowTouches(true);
+    tapListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+    engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(tapListener_.get(), this);
+  } else {
+    registerTouchListener();
+  }
+  setPiecesAnswer(true);
+}

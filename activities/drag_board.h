@@ -1,0 +1,84 @@
+#pragma once
+// The drag-to-target play of activities 1, 2, 4 and 7: the pieces of the
+// activity's table are offered one at a time, in a random order, in the
+// holder; the child drags each onto its own target. A right drop snaps it in
+// place (and starts its loop); a wrong drop sends it back, and after three of
+// them the target pulses as a hint once the piece is picked up again. A placed
+// piece speaks when tapped (wiggling, where the table says so). A drag taken
+// away by the system ends quietly. When all are placed the control bar fades,
+// the celebration plays, and prev and next come back; an activity may put its
+// own step after the play (afterPlay, touchOutsidePieces).
+#include "activities/activity_scene.h"
+#include "activities/drag_table.h"
+
+// What a drag board shows to a reader: each piece's state, the orders drawn
+// at the build, the count of placed pieces and wrong drops.
+struct DragBoardState {
+  enum Piece { kNotOffered = 0, kOffered = 1, kPlaced = 2 };
+  int count = 0;
+  Piece pieces[kMaxDragPieces + 1] = {};    // indexed 1..count
+  int placeOrder[kMaxDragPieces + 1] = {};  // which piece is offered first .. last
+  int pictures[kMaxDragPieces + 1] = {};    // the picture number of piece k (k itself unless shuffled)
+  int placed = 0;
+  int wrongDrops = 0;  // of the piece offered now
+  int dragging = 0;    // the piece being dragged, 0 when none
+  bool piecesAnswer = true;  // false from the end of play until the activity lets them answer again
+  bool playOver = false;     // all pieces placed and the end of play has begun
+  int offered() const {
+    for (int k = 1; k <= count; ++k)
+      if (pieces[k] == kOffered) return k;
+    return 0;
+  }
+};
+
+class DragBoardScene : public ActivityScene {
+ public:
+  DragBoardScene(int number, const DragTable& table) : ActivityScene(number), table_(table) {}
+
+  const DragBoardState& state() const { return state_; }
+  const DragTable& table() const { return table_; }
+  engine::Sprite* holder() const { return holder_; }
+  engine::Sprite* target(int k) const { return targets_[k]; }
+  engine::Sprite* piece(int k) const { return pieces_[k]; }
+  engine::Sprite* heart() const { return heart_; }  // null when the table has none
+  // The listener of the taps-only play after the celebration; null before.
+  engine::TouchListener* tapListener() const { return tapListener_.get(); }
+
+ protected:
+  void loadSheets() override;
+  void buildField() override;
+  bool onTouchBegan(engine::Touch* touch) override;
+  void onTouchMoved(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch) override;
+  void onTouchCancelled(engine::Touch* touch) override;
+  void afterPrevNextReturned() override;
+
+  // The end of play, once the last piece is placed: the holder fades, the
+  // control bar closes, the visit counts as completed, the celebration follows.
+  virtual void afterPlay();
+  // A touch that no piece took (or that came while the pieces do not answer).
+  virtual void touchOutsidePieces(engine::Vec2) {}
+  // Whether placed pieces answer touches (and the star trail follows the finger).
+  void setPiecesAnswer(bool answer) { state_.piecesAnswer = answer; }
+
+ private:
+  const DragPiece& role(int k) const { return table_.pieces[k]; }
+  void buildBoard();
+  void offerNext();
+  bool touchPiece(int k, engine::Vec2 at);
+  void startHint(int k);
+  void stopHint(int k);
+  void tapPlaced(int k);
+  void drop(int k, engine::Vec2 at);
+  void sendHome(int k);
+  void startLoop(int k);
+  void showHeart();
+
+  const DragTable& table_;
+  DragBoardState state_;
+  engine::Sprite* holder_ = nullptr;
+  engine::Sprite* targets_[kMaxDragPieces + 1] = {};
+  engine::Sprite* pieces_[kMaxDragPieces + 1] = {};
+  engine::Sprite* heart_ = nullptr;
+  engine::RefPtr<engine::TouchListener> tapListener_;
+};

@@ -1,0 +1,25 @@
+// Activity 1's board: four stickers onto their frame spots. Which picture a
+// sticker and its spot show is drawn anew at every visit; the stickers keep
+// the spots in sight, and a tapped sticker wiggles with its spot.
+#include "activities/drag_table.h"
+
+namespace {
+constexpr DragPiece sticker(engine::Vec2 spotOffset) {
+  return {{"game_1/1_final%d.png", true}, spotOffset, 1, {"game_1/1_sticker%d.png", true}, 0.6f, 1,
+          {VoiceRule::kSingle, "audio/1_frame.mp3"}, {}};
+}
+}  // namespace
+
+const DragTable& dragTable1() {
+  static const DragTable table{
+      .sheetPattern = nullptr,
+      .count = 4,
+      .pieces = {{}, sticker({-0.2f, 0.16f}), sticker({0.14f, 0.1f}), sticker({-0.24f, -0.18f}),
+                 sticker({0.09f, -0.22f})},
+      .shufflesPictures = true,
+      .hidesTargetWhenPlaced = false,
+      .wigglesWhenTapped = true,
+      .tapsOnlyAfterReturn = false,
+  };
+  return table;
+}
