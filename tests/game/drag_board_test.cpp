@@ -11,9 +11,9 @@ class DragBoardTest : public ActivityTest {
   Vec2 holderAt() { return centreInWorld(board()->holder()); }
 };
 
-// The hint pulses around the target's own scale, one pulse at a time: a new
-// touch on the offered piece after one whose end was lost restarts it rather
-// than adding a second, and the drop brings the target back to its drawn size.
+// The hint pulses around the target's own scale, one pulse at a time: a
+// touch-down that supersedes a lost touch restarts it rather than adding a
+// second, and the drop brings the target back to its drawn size.
 TEST_F(DragBoardTest, OneHintPulseAtATimeAroundTheTargetsScale) {
   for (int number : {1, 2, 4, 7}) {
     SCOPED_TRACE(number);

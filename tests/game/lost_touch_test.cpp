@@ -51,16 +51,16 @@ TEST_F(PlacingBoardTest, ADraggedCharacterWhoseTouchWasLostGoesHomeAndTheNextDra
   game->advance(2);
   int k = offered();
   ASSERT_NE(k, 0);
-  engine::Vec2 home = board()->character(k)->getPosition();
+  engine::Vec2 home = board()->piece(k)->getPosition();
   game->touch(TouchPhase::Began, holderAt());
   game->touch(TouchPhase::Moved, {400, 300});
-  EXPECT_EQ(board()->dragging, k);
+  EXPECT_EQ(board()->state().dragging, k);
   int from = int(trace.lines().size());
   game->touch(TouchPhase::Began, kNowhere);
   game->touch(TouchPhase::Ended, kNowhere);
-  EXPECT_EQ(board()->dragging, 0);
-  EXPECT_EQ(board()->character(k)->getPosition(), home);
+  EXPECT_EQ(board()->state().dragging, 0);
+  EXPECT_EQ(board()->piece(k)->getPosition(), home);
   EXPECT_EQ(countFrom(from, "audio.effect audio/0_wrong.mp3"), 0);  // a lost touch drops nothing
   placeOffered();
-  EXPECT_EQ(board()->charState[k], PlacingBoardScene::kPlaced);
+  EXPECT_EQ(board()->state().pieces[k], DragBoardState::kPlaced);
 }
