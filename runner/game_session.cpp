@@ -43,7 +43,7 @@ GameSession::GameSession(const GameSessionOptions& o) {
     backend = std::make_unique<engine::HeadlessBackend>(frame);
   else {
     // The desktop's window is the device screen: it exists before the game launches.
-    backend = engine::sdl::makeSdlBackend();
+    backend = engine::sdl::makeSdlBackend(engine::sdl::WindowOptions{o.fullscreen});
     backend->openView("Tovelark", o.frameWidth, o.frameHeight);
   }
   engine_ = std::make_unique<engine::EngineSession>(

@@ -16,6 +16,7 @@
 struct GameSessionOptions {
   int frameWidth = 1280, frameHeight = 720;
   bool headless = true;
+  bool fullscreen = false;  // a window over the whole display, whose size becomes the frame
   std::string assetRoot;  // empty = the built assets
   std::string dataDir;    // where the store and the analytics log live
   std::optional<uint64_t> seed;

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/backend/sdl/sdl_paths.h"
 #include "engine/core/log.h"
+#include "runner/asset_root.h"
+#include "runner/autoplay.h"
 #include "runner/game_session.h"
 #include "runner/options.h"
 #include "runner/script_player.h"
@@ -35,10 +38,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(runnerUsage().c_str(), stdout);
+    std::fputs(runnerHelp().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs(runnerVersion().c_str(), stdout);
+    return 0;
+  }
+  if (options.autoplay && !options.scriptPath.empty()) {
+    std::fprintf(stderr, "tovelark: --autoplay and --script cannot be used together\n%s", runnerUsage().c_str());
+    return 2;
+  }
 
+  AssetRootSearch assets = findAssetRoot(options.assetRoot, engine::sdl::executableFolder());
+  if (assets.found.empty()) {
+    std::fprintf(stderr, "tovelark: cannot find the game's pictures and sounds; looked in:\n");
+    for (const std::string& folder : assets.tried) std::fprintf(stderr, "  %s\n", folder.c_str());
+    std::fprintf(stderr, "build them with ./run.sh, or give their folder with --assets DIR\n");
+    return 4;
+  }
+
+  std::unique_ptr<Autoplay> autoplay;
+  if (options.autoplay) autoplay = std::make_unique<Autoplay>(stdout);
   std::unique_ptr<ScriptPlayer> script;
   if (!options.scriptPath.empty()) {
     std::string text;
@@ -69,7 +90,8 @@ int main(int argc, char** argv) {
   sessionOptions.frameWidth = options.frameWidth;
   sessionOptions.frameHeight = options.frameHeight;
   sessionOptions.headless = options.headless;
-  sessionOptions.assetRoot = options.assetRoot;
+  sessionOptions.fullscreen = options.fullscreen;
+  sessionOptions.assetRoot = assets.found;
   sessionOptions.dataDir = dataDir;
   sessionOptions.seed = options.seed;
 
@@ -82,7 +104,8 @@ int main(int argc, char** argv) {
     }
     game.launch();
     std::optional<double> seconds = options.seconds;
-    if (!seconds && options.headless && !script) seconds = kHeadlessDefaultSeconds;
+    // Headless autoplay without a time limit plays one whole ring.
+    if (!seconds && options.headless && !script && !autoplay) seconds = kHeadlessDefaultSeconds;
     while (!game.ended()) {
       if (script) {
         if (!script->step(game)) {
@@ -91,6 +114,14 @@ int main(int argc, char** argv) {
           break;
         }
         if (script->quitRequested() || (script->finished() && !seconds)) break;
+      }
+      if (autoplay) {
+        if (!autoplay->step(game)) {
+          std::fprintf(stderr, "tovelark: %s\n", autoplay->error().c_str());
+          status = 3;
+          break;
+        }
+        if (autoplay->lapDone() && !seconds && options.headless) break;
       }
       if (seconds && game.now() + 1e-9 >= *seconds) break;
       game.frame();

@@ -16,9 +16,42 @@ bool parseNumber(const char* text, double* out) {
 }
 }  // namespace
 
+#ifndef TOVELARK_VERSION
+#define TOVELARK_VERSION "unknown"
+#endif
+
 std::string runnerUsage() {
-  return "usage: tovelark [--frame WxH] [--headless] [--seconds S] [--script FILE|-] [--trace]\n"
-         "                [--seed N] [--data-dir DIR] [--assets DIR]\n";
+  return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
+         "                [--autoplay] [--trace] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+         "                [--help] [--version]\n";
+}
+
+std::string runnerVersion() { return std::string("tovelark ") + TOVELARK_VERSION + "\n"; }
+
+std::string runnerHelp() {
+  return "Tovelark: eight short activities for young children, and a parents' section behind a gate.\n\n" +
+         runnerUsage() +
+         "\n"
+         "  --frame WxH      the frame size in pixels; the window opens at it (default 1280x720)\n"
+         "  --fullscreen     open over the whole display and take its size as the frame\n"
+         "  --headless       no window and no sound; a virtual clock runs as fast as it can\n"
+         "  --seconds S      end the run after S seconds of game time (headless default: 10)\n"
+         "  --script FILE    play the input script FILE ('-' reads standard input)\n"
+         "  --autoplay       the game plays itself: the menu, every activity round the ring,\n"
+         "                   now and then the parents' screens; with --seconds it keeps going\n"
+         "  --trace          print what happens (scenes, sounds, analytics, log) on standard output\n"
+         "  --seed N         a seeded random source, so that a run can be repeated exactly\n"
+         "  --data-dir DIR   where the saved settings and the analytics log live\n"
+         "                   (default $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark)\n"
+         "  --assets DIR     the content folder (default: found beside the program)\n"
+         "  --help           this text\n"
+         "  --version        the version\n"
+         "\n"
+         "Keys: F11 switches full screen on and off; Escape or Backspace is the back key.\n"
+         "The mouse (or a touch screen) is the child's finger.\n"
+         "\n"
+         "Exit status: 0 the run ended normally, 1 cannot open a window, 2 bad options,\n"
+         "3 a script line failed, 4 the game's content was not found.\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* error) {
@@ -39,6 +72,12 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       o->trace = true;
     } else if (arg == "--help" || arg == "-h") {
       o->help = true;
+    } else if (arg == "--version") {
+      o->version = true;
+    } else if (arg == "--fullscreen") {
+      o->fullscreen = true;
+    } else if (arg == "--autoplay") {
+      o->autoplay = true;
     } else if (arg == "--frame") {
       if (!value(&v)) return false;
       int w = 0, h = 0;

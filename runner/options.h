@@ -13,12 +13,18 @@ struct RunnerOptions {
   std::optional<uint64_t> seed;
   std::string dataDir;     // empty = the user's data folder
   std::string assetRoot;   // empty = the built assets
+  bool fullscreen = false;  // a window over the whole display, its size the frame
+  bool autoplay = false;    // the game plays itself (see runner/autoplay.h)
   bool help = false;
+  bool version = false;
 };
 
 // False with `error` set when the options are bad (exit status 2).
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions* options, std::string* error);
 std::string runnerUsage();
+// --help: every option, the keys and the exit codes.
+std::string runnerHelp();
+std::string runnerVersion();
 // $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark.
 std::string defaultDataDir();
 // Creates the folder and its parents; false when that fails.

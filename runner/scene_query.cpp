@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 
 using engine::Node;
@@ -54,6 +55,22 @@ int countPictureOnScreen(Node* root, const std::string& picture) {
       count += n->pictureName() == picture && n->isShownOnScreen();
     });
   return count;
+}
+
+std::vector<ShownNode> shownNodes(Node* root) {
+  std::vector<ShownNode> shown;
+  if (root)
+    forEachInDrawingOrder(root, 0, [&](const Node* n, int) {
+      bool label = n->hasLabelText();
+      if ((label || !n->pictureName().empty()) && n->isShownOnScreen())
+        shown.push_back({n->pictureName(), label ? n->labelText() : std::string(), boxInWorld(n)});
+    });
+  return shown;
+}
+
+std::string screenNameOf(Node* root) {
+  auto* scene = dynamic_cast<engine::Scene*>(root);
+  return scene ? scene->getScreenName() : std::string();
 }
 
 std::string dumpTree(const Node* root) {

@@ -21,7 +21,7 @@ constexpr double kLongestFrame = 0.1;  // a stall (dragging the window) is not g
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend() {
+  explicit SdlBackend(WindowOptions options) : options_(options) {
     ensureLibraries();
     // A desktop: mouse clicks stay mouse events; real touches come as fingers.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -58,8 +58,15 @@ class SdlBackend final : public Backend {
       engine::log("no window: no display (video driver %s)", driver);
       return false;
     }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_DisplayMode display;
+    if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
+      frameWidth = display.w;
+      frameHeight = display.h;
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               frameWidth, frameHeight, SDL_WINDOW_RESIZABLE);
+                               frameWidth, frameHeight, flags);
     if (!window_) {
       engine::log("no window: %s", SDL_GetError());
       return false;
@@ -68,6 +75,13 @@ class SdlBackend final : public Backend {
       SDL_DestroyWindow(window_);
       window_ = nullptr;
       return false;
+    }
+    // On a high-DPI display the window's pixels outnumber its size in points.
+    int pixelsWide = 0, pixelsHigh = 0;
+    SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+    if (pixelsWide > 0 && pixelsHigh > 0) {
+      frameWidth = pixelsWide;
+      frameHeight = pixelsHigh;
     }
     frame_ = Size(float(frameWidth), float(frameHeight));
     translator_.emplace(frameWidth, frameHeight);
@@ -113,6 +127,7 @@ class SdlBackend final : public Backend {
       engine::log("could not change fullscreen: %s", SDL_GetError());
   }
 
+  WindowOptions options_;
   std::unique_ptr<SdlRenderDevice> render_ = std::make_unique<SdlRenderDevice>();
   SdlAudioDevice audio_;
   SDL_Window* window_ = nullptr;
@@ -126,6 +141,6 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend(WindowOptions options) { return std::make_unique<SdlBackend>(options); }
 
 }  // namespace engine::sdl

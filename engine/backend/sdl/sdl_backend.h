@@ -7,6 +7,13 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<Backend> makeSdlBackend();
+struct WindowOptions {
+  // Over the whole display: the display's size becomes the frame.
+  bool fullscreen = false;
+};
+
+// The window draws at the display's real pixels (high-DPI screens included):
+// the frame the game gets is the window's size in pixels.
+std::unique_ptr<Backend> makeSdlBackend(WindowOptions options = {});
 
 }  // namespace engine::sdl
