@@ -43,9 +43,9 @@ int activityNumber(const std::string& screen) {
 }  // namespace
 
 bool Autoplay::step(GameSession& game) {
+  if (!watch(game)) return false;
   if (!player_ || player_->finished()) {
     Plan next = plan(game);
-    if (!error_.empty()) return false;
     if (next.empty()) next.push_back(waitFor(kFrame));
     player_ = std::make_unique<ScriptPlayer>(std::move(next), dumpOut_);
   }
@@ -56,15 +56,30 @@ bool Autoplay::step(GameSession& game) {
   return true;
 }
 
-Autoplay::Plan Autoplay::plan(GameSession& game) {
+bool Autoplay::watch(GameSession& game) {
   std::string screen = screenNameOf(game.screen());
   if (screen != visit_.screen) visit_ = Visit{screen, game.now()};
   if (game.now() - visit_.since > kStuckSeconds) {
     error_ = "autoplay: no way on from " + (screen.empty() ? std::string("the start") : screen) + " after " +
              std::to_string(int(kStuckSeconds)) + " s";
-    return {};
+    return false;
   }
+  // Every frame, so that a bar that fades just before the ring moves on by itself is seen:
+  // the control bar is there while an activity plays, and fades when it is complete.
+  if (int number = activityNumber(screen); number && !visit_.finished) {
+    bool next = findPictureOnScreen(game.screen(), kNext) != nullptr;
+    if (next) visit_.sawNext = true;
+    if (!next && visit_.sawNext) {
+      visit_.finished = true;
+      completed_.insert(number);
+    }
+  }
+  return true;
+}
+
+Autoplay::Plan Autoplay::plan(GameSession& game) {
   std::vector<ShownNode> shown = shownNodes(game.screen());
+  const std::string& screen = visit_.screen;
   if (int number = activityNumber(screen)) return planActivity(number, shown);
   if (screen == "MainMenuScene") return planMenu(shown);
   if (screen == "FocusAreasScene" || screen == "MoreAppsScene") return planParents(shown);
@@ -72,22 +87,14 @@ Autoplay::Plan Autoplay::plan(GameSession& game) {
 }
 
 Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& shown) {
-  // The control bar is there while the activity plays, fades when it is
-  // complete, and its prev and next come back when the child may move on.
+  // Once complete, its prev and next come back when the child may move on.
   const ShownNode* next = find(shown, kNext);
-  if (next && !visit_.finished) visit_.sawNext = true;
-  if (!next && visit_.sawNext && !visit_.finished) {
-    visit_.finished = true;
-    completed_.insert(number);
-  }
-  if (visit_.finished) return next ? Plan{tapAt(next->centre()), waitFor(1.5)} : Plan{waitFor(0.25)};
+  if (visit_.finished && next) return {tapAt(next->centre()), waitFor(1.5)};
 
-  if (number == 1 && int(completed_.size()) == kActivities && find(shown, kHome)) {
-    // The whole ring is done: home, and the parents' screens come next.
-    completed_.clear();
-    parentsDue_ = true;
+  if (number == 1 && !visit_.finished && int(completed_.size()) == kActivities) {
+    // The whole ring is done: home (taps wait while the page still turns).
     homeTapped_ = true;
-    return {tapPicture(kHome), waitFor(1.5)};
+    return {tapPicture(kHome), waitFor(1.0)};
   }
 
   int attempt = visit_.attempts++;
@@ -139,12 +146,14 @@ Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& 
       for (const ShownNode& node : shown)
         if (node.picture == kCardBack) faceDown.push_back(node);
       faceDown = inReadingOrder(faceDown);
-      if (faceDown.size() < 2) return {waitFor(0.3)};
+      if (faceDown.empty()) return {waitFor(0.3)};
       if (faceDown.size() < visit_.fewestChoices) {  // a pair was found: start afresh
         visit_.fewestChoices = faceDown.size();
         visit_.attempts = 1;
         attempt = 0;
       }
+      // An odd number face down: one card waits for its second (a tap went to an ad break).
+      if (faceDown.size() % 2) return {tapAt(faceDown[size_t(attempt) % faceDown.size()].centre()), waitFor(2.5)};
       const ShownNode& second = faceDown[1 + size_t(attempt) % (faceDown.size() - 1)];
       return {tapAt(faceDown[0].centre()), waitFor(0.5), tapAt(second.centre()), waitFor(2.5)};
     }
@@ -154,8 +163,10 @@ Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& 
 }
 
 Autoplay::Plan Autoplay::planMenu(const std::vector<ShownNode>& shown) {
-  if (homeTapped_) {  // back on the menu after a whole ring
+  if (homeTapped_) {  // back on the menu after a whole ring: the parents' screens come next
     homeTapped_ = false;
+    completed_.clear();
+    parentsDue_ = true;
     ++laps_;
   }
   // The gate is open: a parent reads the three digits and taps them.

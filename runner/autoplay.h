@@ -44,6 +44,8 @@ class Autoplay {
   };
   using Plan = std::vector<ScriptCommand>;
 
+  // Looks at the screen every frame; false when the play is stuck.
+  bool watch(GameSession& game);
   Plan plan(GameSession& game);
   Plan planActivity(int number, const std::vector<ShownNode>& shown);
   Plan planMenu(const std::vector<ShownNode>& shown);

@@ -9,7 +9,8 @@ namespace autoplay {
 
 namespace {
 ScriptCommand command(ScriptCommand::Kind kind) {
-  ScriptCommand c{kind};
+  ScriptCommand c;
+  c.kind = kind;
   return c;
 }
 ScriptPlace point(engine::Vec2 at) {

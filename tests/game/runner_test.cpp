@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cctype>
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,6 +75,8 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--headless", "# comment\nwait soon\n", 3, "line 2: expected: wait SECONDS"},
       {"--headless", "wait 0.2\ntap @no/such/picture.png\n", 3, "line 2: no picture no/such/picture.png on screen"},
       {"--headless", "? tap @no/such/picture.png\nwait 0.1\n", 0, ""},
+      {"--headless --autoplay", "wait 0.1\n", 2, "--autoplay and --script cannot be used together"},
+      {"--headless --assets /no/such/folder", "", 4, "looked in:\n  /no/such/folder\n"},
   };
   for (const Case& c : cases) {
     RunResult r = runTovelark(c.args + " --data-dir " + dir, c.script);
@@ -81,6 +84,20 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, HelpExplainsEveryOptionTheKeysAndTheExitCodesAndVersionPrintsTheVersion) {
+  RunResult help = runTovelark("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* says : {"--frame WxH", "--fullscreen", "--headless", "--seconds S", "--script FILE", "--autoplay",
+                           "--trace", "--seed N", "--data-dir DIR", "--assets DIR", "--help", "--version", "F11",
+                           "Escape or Backspace is the back key", "1 cannot open a window", "2 bad options",
+                           "3 a script line failed", "4 the game's content was not found"})
+    EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
+  RunResult version = runTovelark("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tovelark ", 0), 0u) << version.out;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version.out[9]))) << version.out;
 }
 
 TEST(Runner, DumpAndScreenshotShowTheRunningScreen) {
