@@ -1,6 +1,7 @@
 // tovelark: the game in a window, or headless with a virtual clock; takes
 // input scripts and prints a trace (see the README).
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <fstream>
@@ -23,10 +24,12 @@ bool readScript(const std::string& path, std::string* text) {
     text->assign(std::istreambuf_iterator<char>(std::cin), {});
     return true;
   }
-  std::ifstream in(path);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return false;  // opens, but reading it throws
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   text->assign(std::istreambuf_iterator<char>(in), {});
-  return true;
+  return !in.bad();
 }
 }  // namespace
 

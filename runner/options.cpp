@@ -5,15 +5,10 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "runner/decimal_number.h"
+
 namespace {
-bool parseNumber(const char* text, double* out) {
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(text, &end);
-  if (errno || end == text || *end || !(v >= 0) || v > 1e7) return false;
-  *out = v;
-  return true;
-}
+bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1e7, out); }
 }  // namespace
 
 #ifndef TOVELARK_VERSION

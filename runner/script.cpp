@@ -5,16 +5,13 @@
 #include <sstream>
 
 #include "engine/input/key_codes.h"
+#include "runner/decimal_number.h"
 
 namespace {
-bool parseSeconds(const std::string& text, double* out) {
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || errno || *end || !(v >= 0) || v > 1e6) return false;
-  *out = v;
-  return true;
-}
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e6;  // design units, far beyond any screen
+
+bool parseSeconds(const std::string& text, double* out) { return parseDecimal(text, 0, kMaxSeconds, out); }
 
 bool parsePlace(const std::string& text, ScriptPlace* place) {
   if (text.size() > 1 && text[0] == '@') {
@@ -24,13 +21,11 @@ bool parsePlace(const std::string& text, ScriptPlace* place) {
   }
   size_t comma = text.find(',');
   if (comma == std::string::npos) return false;
-  char* end = nullptr;
-  std::string xs = text.substr(0, comma), ys = text.substr(comma + 1);
-  float x = std::strtof(xs.c_str(), &end);
-  if (xs.empty() || *end) return false;
-  float y = std::strtof(ys.c_str(), &end);
-  if (ys.empty() || *end) return false;
-  place->point = {x, y};
+  double x = 0, y = 0;
+  if (!parseDecimal(std::string_view(text).substr(0, comma), -kMaxCoordinate, kMaxCoordinate, &x) ||
+      !parseDecimal(std::string_view(text).substr(comma + 1), -kMaxCoordinate, kMaxCoordinate, &y))
+    return false;
+  place->point = {float(x), float(y)};
   return true;
 }
 

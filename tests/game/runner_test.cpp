@@ -62,6 +62,7 @@ TEST(Runner, FirstAndSecondLaunchOnAFreshDataFolder) {
 
 TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
   std::string dir = freshDataDir("errors");
+  std::filesystem::create_directories(dir);  // also a folder given as a script
   struct Case {
     std::string args, script;
     int status;
@@ -71,6 +72,20 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--bogus", "", 2, "unknown option '--bogus'"},
       {"--seed -3", "", 2, "bad --seed"},
       {"--data-dir ''", "", 2, "--data-dir needs a folder"},
+      {"--headless --script " + dir, "", 2, "cannot read script " + dir},
+      {"--headless --script " + dir + "/no-such-script", "", 2, "cannot read script"},
+      {"--seconds nan", "", 2, "bad --seconds 'nan'"},
+      {"--seconds inf", "", 2, "bad --seconds 'inf'"},
+      {"--seconds 0x10", "", 2, "bad --seconds '0x10'"},
+      {"--seconds 1e3", "", 2, "bad --seconds '1e3'"},
+      {"--headless", "wait 0x10\n", 3, "line 1: expected: wait SECONDS: wait 0x10"},
+      {"--headless", "wait nan\n", 3, "line 1: expected: wait SECONDS: wait nan"},
+      {"--headless", "wait -inf\n", 3, "line 1: expected: wait SECONDS: wait -inf"},
+      {"--headless", "tap nan,3\n", 3, "line 1: expected: tap X,Y or tap @PICTURE: tap nan,3"},
+      {"--headless", "touch down 3,inf\n", 3, "line 1: expected: touch down|move|up PLACE: touch down 3,inf"},
+      {"--headless", "drag 1,1 2,2 infinity\n", 3, "line 1: expected: drag PLACE PLACE SECONDS"},
+      {"--headless", "tap 1e40,2\n", 3, "line 1: expected: tap X,Y"},
+      {"--headless", "tap -.5,2.\nwait .1\n", 0, ""},
       {"--headless", "wait 0.1\n\njump 3\n", 3, "line 3: unknown command 'jump'"},
       {"--headless", "# comment\nwait soon\n", 3, "line 2: expected: wait SECONDS"},
       {"--headless", "wait 0.2\ntap @no/such/picture.png\n", 3, "line 2: no picture no/such/picture.png on screen"},

@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/sdl_render_device.h"
 #include "engine/core/log.h"
+#include "engine/render/picture_size.h"
 
 namespace engine {
 
@@ -13,14 +14,7 @@ bool readPngSize(const std::string& path, int* width, int* height) {
   std::ifstream in(path, std::ios::binary);
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR") return false;
-  auto be32 = [](const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
-  uint32_t w = be32(header + 16), h = be32(header + 20);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
-  *width = int(w);
-  *height = int(h);
-  return true;
+  return pngSizeFromHeader(header, sizeof header, width, height);
 }
 
 OnDemandRenderDevice::OnDemandRenderDevice() = default;
@@ -37,6 +31,7 @@ TextureInfo OnDemandRenderDevice::loadTexture(const std::string& fullPath) {
     log("unreadable picture: %s", fullPath.c_str());
     return {};
   }
+  if (!pictureSizeAllowed(fullPath, w, h)) return {};
   sources_[++next_] = Source{fullPath, w, h};
   return {next_, w, h};
 }

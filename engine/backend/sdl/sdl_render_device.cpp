@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
 #include "engine/core/log.h"
+#include "engine/render/picture_size.h"
 
 namespace engine::sdl {
 namespace {
@@ -99,7 +100,23 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     logOnce("unopened", "no renderer yet: %s is not loaded", fullPath);
     return {};
   }
-  SDL_Surface* surface = IMG_Load(fullPath.c_str());
+  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+  unsigned char header[24];
+  int w = 0, h = 0;
+  if (file && SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
+      pngSizeFromHeader(header, sizeof header, &w, &h) && !pictureSizeAllowed(fullPath, w, h)) {
+    SDL_RWclose(file);
+    return {};
+  }
+  SDL_Surface* surface = nullptr;
+  if (file && SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
+    surface = IMG_Load_RW(file, 1);  // closes the file, also on failure
+  else if (file)
+    SDL_RWclose(file);
+  if (surface && !pictureSizeAllowed(fullPath, surface->w, surface->h)) {  // not a PNG: checked once decoded
+    SDL_FreeSurface(surface);
+    return {};
+  }
   if (!surface) {
     engine::log("missing picture: %s", fullPath.c_str());
     return {};
