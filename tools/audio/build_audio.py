@@ -3,7 +3,7 @@
 
     python3 tools/audio/build_audio.py --out <ASSET_ROOT> [--jobs N] [--force]
 
-Voice lines come from assets/audio/voices.tsv (espeak-ng + sox), effects from
+Voice lines come from assets/audio/voices.tsv (festival or espeak-ng, then sox), effects from
 tools/audio/effects.py and the looping tunes from assets/audio/music/*.tune (our
 synthesiser); lame encodes them. Only sounds whose sources or recipes changed since
 the last build are rebuilt (see the manifest <ASSET_ROOT>/.audio_manifest.json).
@@ -24,7 +24,7 @@ import build_job  # noqa: E402
 import manifest  # noqa: E402
 import sound_set  # noqa: E402
 
-REQUIRED_TOOLS = ("espeak-ng", "sox", "lame")
+REQUIRED_TOOLS = ("espeak-ng", "text2wave", "sox", "lame")
 
 
 def _parse_args(argv):

@@ -1,9 +1,12 @@
 """The game's whole set of sounds: what to build, from which sources, with which recipe.
 
 Each Job carries a fingerprint of everything its output depends on (its source
-text and the code of its recipe), so an unchanged job can be skipped.
+text, the code of its recipe and the versions of the tools that make it), so an
+unchanged job can be skipped and a new speech engine or encoder rebuilds what it makes.
 """
+import functools
 import hashlib
+import subprocess
 from collections import Counter
 from dataclasses import dataclass
 from pathlib import Path
@@ -22,6 +25,32 @@ _RECIPE_CODE = {
     "tune": ("tune_score.py", "tune_render.py", "synth.py", "mp3.py", "build_job.py"),
 }
 
+# The tools each kind of sound is made with (a version query each): a new version rebuilds it.
+_TOOLS = {
+    "voice": ("espeak-ng", "festival", "festvox-us-slt-hts", "sox", "lame"),
+    "effect": ("lame",),
+    "tune": ("lame",),
+}
+_VERSION_QUERIES = {
+    "espeak-ng": ["espeak-ng", "--version"],
+    "festival": ["festival", "--version"],
+    "festvox-us-slt-hts": ["dpkg-query", "-W", "-f", "${Version}", "festvox-us-slt-hts"],
+    "sox": ["sox", "--version"],
+    "lame": ["lame", "--version"],
+}
+
+
+@functools.lru_cache(maxsize=None)
+def tool_version(tool):
+    """The tool's own version line ("missing" when it cannot be asked)."""
+    try:
+        result = subprocess.run(_VERSION_QUERIES[tool], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                check=False, timeout=30)
+    except (OSError, subprocess.SubprocessError):
+        return "missing"
+    lines = result.stdout.decode(errors="replace").strip().splitlines()
+    return lines[0].strip() if result.returncode == 0 and lines else "missing"
+
 
 @dataclass(frozen=True)
 class Job:
@@ -36,6 +65,8 @@ def _code_digest(kind):
     for name in _RECIPE_CODE[kind]:
         h.update(name.encode())
         h.update((TOOLS_DIR / name).read_bytes())
+    for tool in _TOOLS[kind]:
+        h.update(f"{tool}: {tool_version(tool)}\n".encode())
     return h.hexdigest()
 
 

@@ -8,10 +8,11 @@ the loop is identical to an endless performance, and the seam cannot click.
 import synth
 from tune_score import beat_to_sample
 
-# Music sits under the voices (RMS about -17 to -22 dBFS) and the effects: every
-# tune is brought to the same average level, with its peaks no higher than -6 dBFS.
+# Music sits well under the voices (RMS about -15 to -17 dBFS) and the effects: the game
+# does not lower it while a question is asked, so every tune is brought to the same average
+# level, ten dB and more under the questions, with its peaks no higher than -6 dBFS.
 MUSIC_PEAK_DBFS = -6.0
-MUSIC_RMS_DBFS = -22.0
+MUSIC_RMS_DBFS = -28.0
 
 
 def _echo_circular(buffer, delay_samples, gain, repeats=4):

@@ -3,7 +3,8 @@
 Columns (tab-separated, first line is the header):
     file     the game's path, "audio/<name>.mp3"
     text     what is said
-    voice    espeak-ng voice and variant, e.g. en-gb+f3
+    voice    festival and one of its HTS voices, e.g. festival:cmu_us_slt_arctic_hts
+             (the narrator), or an espeak-ng voice and variant, e.g. en-gb+m3
     speed    words per minute
     pitch    0..99
     fx       optional extra sox effects after the voice (e.g. "tremolo 14 60"), or empty
@@ -19,7 +20,7 @@ REQUIRED = 5
 ALLOWED_FX = {"tremolo", "pitch", "tempo", "speed", "reverb", "echo", "chorus", "bass",
               "treble", "vol", "lowpass", "highpass", "overdrive"}
 _FILE_PATTERN = re.compile(r"^audio/[A-Za-z0-9_]+\.mp3$")
-_VOICE_PATTERN = re.compile(r"^[a-z]{2,3}(-[a-z0-9]+)*(\+[A-Za-z0-9]+)?$")
+_VOICE_PATTERN = re.compile(r"^([a-z]{2,3}(-[a-z0-9]+)*(\+[A-Za-z0-9]+)?|festival:[a-z0-9_]+)$")
 
 
 class TableError(ValueError):
@@ -62,7 +63,7 @@ def parse_row(cells, where):
     if not text:
         raise TableError(f"{where}: {file} has no text")
     if not _VOICE_PATTERN.match(voice):
-        raise TableError(f"{where}: {voice!r} is not an espeak-ng voice such as en-gb+f3")
+        raise TableError(f"{where}: {voice!r} is neither festival:<voice> nor an espeak-ng voice such as en-gb+f3")
     fx_words = tuple(fx.split())
     if fx_words and fx_words[0] not in ALLOWED_FX:
         raise TableError(f"{where}: fx must start with one of {', '.join(sorted(ALLOWED_FX))}")

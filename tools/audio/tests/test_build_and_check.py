@@ -1,4 +1,4 @@
-"""Builds a small sound set end to end (espeak-ng, sox, lame) and checks it."""
+"""Builds a small sound set end to end (festival, espeak-ng, sox, lame) and checks it."""
 import contextlib
 import io
 import shutil
@@ -26,7 +26,9 @@ play A A A A A
 """  # 20 s: just long enough to pass as a tune, quick to render
 TABLE = "file\ttext\tvoice\tspeed\tpitch\tfx\tmax_s\n" \
         "audio/right_1.mp3\tWell done!\ten-gb+f3\t140\t68\t\t2.0\n" \
-        "audio/2_color1_1.mp3\tRed!\ten-gb+f3\t135\t60\t\t1.5\n"
+        "audio/2_color1_1.mp3\tRed!\ten-gb+f3\t135\t60\t\t1.5\n" \
+        "audio/1_qn.mp3\tPut each picture in its place!\tfestival:cmu_us_slt_arctic_hts\t140\t52\t\t2.0\n"
+TOOLS = ("espeak-ng", "text2wave", "sox", "lame")
 
 
 def run(main, args):
@@ -36,7 +38,11 @@ def run(main, args):
     return code, out.getvalue()
 
 
-@unittest.skipUnless(all(shutil.which(t) for t in ("espeak-ng", "sox", "lame")), "needs espeak-ng, sox and lame")
+def files_of(root):
+    return {p.relative_to(root): p.read_bytes() for p in sorted(Path(root).rglob("*.mp3"))}
+
+
+@unittest.skipUnless(all(shutil.which(t) for t in TOOLS), "needs " + ", ".join(TOOLS))
 class BuildAndCheckTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -72,10 +78,10 @@ class BuildAndCheckTest(unittest.TestCase):
 
     def test_build_is_incremental_and_its_output_passes_the_check(self):
         code, log = self.first_build
-        total = len(sound_set.TUNES) + len(sound_set.effects.EFFECTS) + 2
+        total = len(sound_set.TUNES) + len(sound_set.effects.EFFECTS) + 3
         self.assertEqual(code, 0, log)
         self.assertIn(f"[audio] {total}/{total} audio/", log)
-        for name in ("right_1", "2_color1_1", "button", "bg_game7"):
+        for name in ("right_1", "2_color1_1", "1_qn", "button", "bg_game7"):
             self.assertGreater(mp3.frame_count((self.root / "audio" / f"{name}.mp3").read_bytes()), 2)
         code, log = self.check()
         self.assertEqual(code, 0, log)
@@ -106,6 +112,28 @@ class BuildAndCheckTest(unittest.TestCase):
         self.assertIn("audio/6_up.mp3: missing", log)
         self.assertIn("audio/2_color1_1.mp3: says 'Red!', the art notes say 'Blue'", log)
         self.assertIn("3 problems", log)
+
+    def test_a_fresh_build_gives_the_same_bytes(self):
+        code, log = run(build_audio.main, ["--out", str(self.tmp / "again"), "--sources", str(self.sources)])
+        self.assertEqual(code, 0, log)
+        first, again = files_of(self.root), files_of(self.tmp / "again")
+        self.assertEqual(sorted(first), sorted(again))
+        for name in first:
+            with self.subTest(str(name)):
+                self.assertEqual(first[name], again[name])
+
+    def test_a_question_must_carry_over_the_music(self):
+        code, log = self.check()
+        self.assertIn("levels: loudest tune", log)
+        wav = self.tmp / "question.wav"
+        mp3.decode(self.root / "audio" / "1_qn.mp3", wav)
+        samples, _ = check_audio.synth.read_wav(wav)
+        check_audio.synth.write_wav(wav, [v * 0.2 for v in samples])  # 14 dB quieter
+        mp3.encode(wav, self.root / "audio" / "1_qn.mp3", mp3.VOICE_KBPS)
+        code, log = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("audio/1_qn.mp3: RMS", log)
+        self.assertIn("a question needs 8 dB", log)
 
     def test_a_broken_source_fails_the_build_with_its_line(self):
         (self.sources / "music" / "bg_game3.tune").write_text(TUNE.format(top="C6").replace("G5:2 C5:2", "G5:2 C5"))

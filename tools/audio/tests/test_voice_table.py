@@ -31,7 +31,8 @@ class VoiceTableTest(unittest.TestCase):
         cases = [
             ("audio/a.wav\tHi\ten-gb+f3\t140\t60", "file must look like"),
             ("audio/a.mp3\t\ten-gb+f3\t140\t60", "has no text"),
-            ("audio/a.mp3\tHi\ten gb\t140\t60", "not an espeak-ng voice"),
+            ("audio/a.mp3\tHi\ten gb\t140\t60", "nor an espeak-ng voice"),
+            ("audio/a.mp3\tHi\tfestival:Bad Voice\t140\t60", "neither festival:<voice>"),
             ("audio/a.mp3\tHi\ten-gb+f3\tfast\t60", "speed must be a whole number"),
             ("audio/a.mp3\tHi\ten-gb+f3\t140\t120", "pitch must be 0..99"),
             ("audio/a.mp3\tHi\ten-gb+f3", "expected 5 to 7"),
