@@ -1,29 +1,39 @@
 #include "activities/card_turn.h"
 
-namespace card_turn {
+#include "engine/scene/node.h"
+
 namespace {
-constexpr int kSwapTick = 10;
+constexpr int kHalfwayTick = 10;
 constexpr double kStep = 0.1;
 }  // namespace
 
-void start(int& ticks, float& scaleX) {
-  ticks = kTicks;
-  scaleX = 1.0f;
+void CardTurn::start(std::vector<engine::Node*> cards, std::function<void()> halfway, std::function<void()> end,
+                     int restTicks) {
+  cards_ = std::move(cards);
+  halfway_ = std::move(halfway);
+  end_ = std::move(end);
+  restTicks_ = restTicks;
+  ticks_ = kTicks;
+  scaleX_ = 1.0f;
+  owner_->schedule([this](float) { tick(); }, kInterval, timer_);
 }
 
-Step tick(int& ticks, float& scaleX) {
-  ticks -= 1;
-  if (ticks > kSwapTick) {
-    // Worked in double and kept as float, so nine steps down and nine up land on exactly 1.
-    if (scaleX > 0) scaleX = float(double(scaleX) - kStep);
-    return Step::kNarrowed;
+void CardTurn::tick() {
+  ticks_ -= 1;
+  // Worked in double and kept as float, so nine steps down and nine up land on exactly 1.
+  if (ticks_ > kHalfwayTick) {
+    if (scaleX_ > 0) scaleX_ = float(double(scaleX_) - kStep);
+  } else if (ticks_ == kHalfwayTick) {
+    if (halfway_) halfway_();
+    return;
+  } else if (ticks_ >= 1) {
+    if (scaleX_ < 1.0f) scaleX_ = float(double(scaleX_) + kStep);
+  } else {
+    if (ticks_ > -restTicks_) return;  // past the end: resting
+    owner_->unschedule(timer_);
+    auto end = std::move(end_);  // the call may start the next turn
+    if (end) end();
+    return;
   }
-  if (ticks == kSwapTick) return Step::kSwapPicture;
-  if (ticks >= 1) {
-    if (scaleX < 1.0f) scaleX = float(double(scaleX) + kStep);
-    return Step::kWidened;
-  }
-  return Step::kOver;
+  for (engine::Node* card : cards_) card->setScale(scaleX_, 1);
 }
-
-}  // namespace card_turn

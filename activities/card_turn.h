@@ -1,25 +1,43 @@
 #pragma once
 // A card turns over by squeezing to a sliver and widening again, one step per
-// tick of a repeating 0.01 s timer: 20 ticks in all. Ticks 19..11 narrow it by
-// 0.1, tick 10 swaps its picture (the card is at its narrowest), ticks 9..1
-// widen it back to exactly 1, and at 0 the turn is over. The two card games
-// keep the tick count and the scale in fields of their own, so the stepper
-// works on those.
-namespace card_turn {
+// tick of a repeating 0.01 s timer of the screen: 20 ticks in all. Ticks
+// 19..11 narrow it by 0.1, tick 10 is half-way (the card is at its narrowest:
+// the moment to show its other side), ticks 9..1 widen it back to exactly 1,
+// and at 0 the turn ends (or `restTicks` ticks later, for a pause that belongs
+// to the turn). A turn is bound to the fields that count it, so a screen can
+// show them; one turn may move several cards at once.
+#include <functional>
+#include <string>
+#include <vector>
 
-inline constexpr int kTicks = 20;
-inline constexpr float kInterval = 0.01f;  // seconds between ticks
+namespace engine {
+class Node;
+}
 
-enum class Step {
-  kNarrowed,     // apply (scaleX, 1) to the card
-  kSwapPicture,  // show the other side now
-  kWidened,      // apply (scaleX, 1) to the card
-  kOver,         // ticks <= 0: the turn is done (the caller decides when to stop the timer)
+class CardTurn {
+ public:
+  static constexpr int kTicks = 20;
+  static constexpr float kInterval = 0.01f;  // seconds between ticks
+
+  // On `owner`'s timer `timer`, counting in `flipTicks` and `flipScaleX`.
+  CardTurn(engine::Node* owner, std::string timer, int& flipTicks, float& flipScaleX)
+      : owner_(owner), timer_(std::move(timer)), ticks_(flipTicks), scaleX_(flipScaleX) {}
+  CardTurn(const CardTurn&) = delete;
+  CardTurn& operator=(const CardTurn&) = delete;
+
+  // Turns `cards`: full width, 20 ticks to go. `halfway` runs at the
+  // narrowest, `end` once the timer has stopped.
+  void start(std::vector<engine::Node*> cards, std::function<void()> halfway, std::function<void()> end,
+             int restTicks = 0);
+
+ private:
+  void tick();
+
+  engine::Node* owner_;
+  std::string timer_;
+  int& ticks_;
+  float& scaleX_;
+  std::vector<engine::Node*> cards_;
+  std::function<void()> halfway_, end_;
+  int restTicks_ = 0;
 };
-
-// A new turn: full width, 20 ticks to go.
-void start(int& ticks, float& scaleX);
-// One tick: counts down and moves the scale.
-Step tick(int& ticks, float& scaleX);
-
-}  // namespace card_turn

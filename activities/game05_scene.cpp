@@ -1,6 +1,7 @@
 #include "activities/game05_scene.h"
 
 #include "activities/card_table.h"
+#include "activities/card_turn.h"
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
@@ -21,8 +22,16 @@ constexpr int kBadgeZ = 3;
 constexpr float kBadgeScale = 0.8f;
 constexpr float kBadgeOffset = 0.4f;  // of the card's size, towards its top right
 
+constexpr int kRestTicks = 20;  // after all cards are down, before the question
+
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
+
+Game05Scene::Game05Scene()
+    : ActivityScene(5),
+      openTurn_(this, "fn_open", s_.flipTicks, s_.flipScaleX),
+      closeAllTurn_(this, "fn_closeAll", s_.flipTicks, s_.flipScaleX),
+      closeTurn_(this, "fn_close", s_.flipTicks, s_.flipScaleX) {}
 
 engine::Scene* Game05Scene::createScene() { return createScreenScene<Game05Scene>(); }
 Game05Scene* Game05Scene::create() { return createScreen<Game05Scene>(); }
@@ -39,11 +48,11 @@ void Game05Scene::buildBackgroundPieces() {
   addChild(readyMark_, kBadgeZ);
 }
 
-void Game05Scene::buildField() { roundsWon = 0; }
+void Game05Scene::buildField() { s_.roundsWon = 0; }
 
 std::vector<engine::DelayedCall> Game05Scene::introStepsAfterTune() { return {{0, [this] { fn_setStage(); }}}; }
 
-void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d.mp3", cardPicture[k])); }
+void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d.mp3", s_.cardPicture[k])); }
 
 // ---- question and music ----
 
@@ -55,19 +64,19 @@ void Game05Scene::fn_playQn() {
 void Game05Scene::fn_playBG() { startTune(); }
 
 void Game05Scene::bn_repeat_tapped() {
-  inputState = kIgnored;
+  s_.inputState = Game05State::kIgnored;
   ActivityScene::bn_repeat_tapped();
 }
 
 std::string Game05Scene::replayedQuestion() {
   // Before the first round there is no round question yet.
-  return targetPicture > 0 ? numberedPath("audio/5_qn_%d.mp3", targetPicture) : values().question;
+  return s_.targetPicture > 0 ? numberedPath("audio/5_qn_%d.mp3", s_.targetPicture) : values().question;
 }
 
 void Game05Scene::fn_enableUserInput() {
   setQuestionAndSoundEnabled(true);
   setQuestionAndSoundOpacity(255);
-  inputState = kAccepted;
+  s_.inputState = Game05State::kAccepted;
   audio().setBackgroundMusicVolume(1.0f);
 }
 
@@ -75,27 +84,27 @@ void Game05Scene::fn_enableUserInput() {
 
 void Game05Scene::fn_setStage() {
   std::vector<int> faces = randomDistinct(kCards, kFaces);
-  for (int k = 1; k <= kCards; ++k) cardPicture[k] = faces[k - 1];
-  targetCard = randomUpTo(kCards);
-  targetPicture = cardPicture[targetCard];
-  inputState = kIgnored;
-  showStep = 1;
+  for (int k = 1; k <= kCards; ++k) s_.cardPicture[k] = faces[k - 1];
+  s_.targetCard = randomUpTo(kCards);
+  s_.targetPicture = s_.cardPicture[s_.targetCard];
+  s_.inputState = Game05State::kIgnored;
+  s_.showStep = 1;
   setQuestionAndSoundEnabled(false);
   engine::runAfter(this, 1.0, [this] { fn_openCard1(); });
 }
 
 bool Game05Scene::onTouchBegan(engine::Touch* touch) {
-  if (inputState != kAccepted) return true;
+  if (s_.inputState != Game05State::kAccepted) return true;
   engine::Vec2 at = touch->getLocation();
   for (int k = 1; k <= kCards; ++k) {
     if (!cards_[k]->getBoundingBox().containsPoint(at)) continue;
-    inputState = kIgnored;
+    s_.inputState = Game05State::kIgnored;
     // A replay started now would accept taps again 2.5 s later, in the middle
     // of judging this card: the question waits, half transparent as the
     // frame shows a held button, until the card is judged.
     setQuestionAndSoundEnabled(false);
     setQuestionAndSoundOpacity(127);
-    currentCard = k;
+    s_.currentCard = k;
     fn_callOpen();
     break;
   }
@@ -103,12 +112,12 @@ bool Game05Scene::onTouchBegan(engine::Touch* touch) {
 }
 
 void Game05Scene::foundTarget() {
-  int k = currentCard;
+  int k = s_.currentCard;
   engine::log("right answer");
-  roundsWon += 1;
+  s_.roundsWon += 1;
   setQuestionAndSoundEnabled(false);
   audio().setBackgroundMusicVolume(0.3f);
-  inputState = kAnsweredRight;
+  s_.inputState = Game05State::kAnsweredRight;
 
   engine::Sprite* found = cards_[k];
   engine::Size size = found->getContentSize();
@@ -129,7 +138,7 @@ void Game05Scene::foundTarget() {
 }
 
 void Game05Scene::wrongCard() {
-  int k = currentCard;
+  int k = s_.currentCard;
   engine::log("wrong answer");
   speakFace(k);
   float d = 0.05f * cards_[1]->getBoundingBox().size.width;
@@ -145,7 +154,7 @@ void Game05Scene::fn_playRightSound() { audio().playEffect(numberedPath("audio/r
 // ---- between rounds, and the end ----
 
 void Game05Scene::fn_fadeOut() {
-  if (roundsWon >= kRounds) {
+  if (s_.roundsWon >= kRounds) {
     endActivity();
     return;
   }
@@ -168,4 +177,80 @@ void Game05Scene::endActivity() {
   closeControlBar();  // the question button has been off since the right answer
   markCompleted();
   engine::runAfter(this, 1.0, [this] { fn_stars(); });
+}
+
+// ---- the turns: one card up, all three down, a wrong card back down ----
+// Only one runs at a time, so they share flipTicks and flipScaleX.
+
+void Game05Scene::openCard(int k) {
+  s_.currentCard = k;
+  fn_callOpen();
+}
+
+void Game05Scene::fn_openCard1() { openCard(1); }
+void Game05Scene::fn_openCard2() { openCard(2); }
+void Game05Scene::fn_openCard3() { openCard(3); }
+
+void Game05Scene::fn_callOpen() {
+  int k = s_.currentCard;
+  if (k < 1 || k > kCards) {
+    engine::log("activity 5: no card %d to turn up", k);
+    return;
+  }
+  openTurn_.start(
+      {cards_[k]}, [this, k] { cards_[k]->setTexture(numberedPath("game_5/5_card_%d.png", s_.cardPicture[k])); },
+      [this] { cardOpened(); });
+}
+
+void Game05Scene::cardOpened() {
+  if (s_.inputState == Game05State::kAnsweredRight) speakFace(s_.currentCard);  // a card shown after the right answer
+  switch (s_.showStep) {
+    case 1:
+    case 2: {
+      // The round shows its cards left to right, each named, a second apart.
+      int shown = s_.showStep;
+      s_.showStep += 1;
+      s_.currentCard += 1;
+      speakFace(shown);
+      engine::runAfter(this, 1.0, [this, next = shown + 1] { openCard(next); });
+      return;
+    }
+    case 3:
+      s_.showStep = 0;
+      s_.currentCard = 0;
+      speakFace(3);
+      engine::runAfter(this, 2.0, [this] { fn_closeCards(); });
+      return;
+    default:
+      if (s_.currentCard == s_.targetCard)
+        foundTarget();
+      else if (s_.inputState != Game05State::kAnsweredRight)
+        wrongCard();
+      return;
+  }
+}
+
+// All three down, a rest, then the round's question.
+void Game05Scene::fn_closeCards() {
+  closeAllTurn_.start(
+      {cards_[1], cards_[2], cards_[3]},
+      [this] {
+        for (int k = 1; k <= kCards; ++k) cards_[k]->setTexture(kCardBack);
+      },
+      [this] {
+        audio().playEffect(numberedPath("audio/5_qn_%d.mp3", s_.targetPicture));
+        engine::runAfter(this, 2.5, [this] { fn_enableUserInput(); });
+      },
+      kRestTicks);
+}
+
+void Game05Scene::closeCard(int k) {
+  audio().playEffect("audio/0_wrong.mp3");
+  s_.currentCard = k;
+  closeTurn_.start({cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
+                   [this] {
+                     s_.inputState = Game05State::kAccepted;
+                     setQuestionAndSoundEnabled(true);  // held back since the tap
+                     setQuestionAndSoundOpacity(255);
+                   });
 }

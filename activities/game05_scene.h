@@ -8,6 +8,22 @@
 // moves on. The frame's differences: no music buttons, the common tune only,
 // the question lowers the music, the replay asks the round's own question.
 #include "activities/activity_scene.h"
+#include "activities/card_turn.h"
+
+// What activity 5 shows to a reader. Indexed by card 1..3 (entry 0 unused):
+// 1 = left, 2 = middle, 3 = right.
+struct Game05State {
+  enum InputState { kIgnored = 0, kAccepted = 1, kAnsweredRight = 2 };
+  int cardPicture[4] = {};  // face 1..11 of each card this round, pairwise distinct
+  int targetCard = 0;       // the card whose face the round asks for
+  int targetPicture = 0;    // its face; 0 before the first round
+  int showStep = 0;         // 1..3 while the round shows its cards; 0 when answering
+  int currentCard = 0;      // the card the running turn acts on
+  int inputState = kIgnored;
+  int roundsWon = 0;
+  int flipTicks = 0;  // of the one card turn running
+  float flipScaleX = 0;
+};
 
 class Game05Scene : public ActivityScene {
  public:
@@ -15,11 +31,9 @@ class Game05Scene : public ActivityScene {
   static constexpr int kCards = 3;
   static constexpr int kFaces = 11;
   static constexpr int kRounds = 3;
-  enum InputState { kIgnored = 0, kAccepted = 1, kAnsweredRight = 2 };
-
   static engine::Scene* createScene();
   static Game05Scene* create();
-  Game05Scene() : ActivityScene(5) {}
+  Game05Scene();
 
   void fn_playQn() override;
   void fn_playBG() override;  // starts the tune; the round enables the buttons
@@ -31,29 +45,14 @@ class Game05Scene : public ActivityScene {
   void fn_openCard2();
   void fn_openCard3();
   void fn_callOpen();
-  void fn_open(float dt);
   void fn_closeCards();
-  void fn_closeAll(float dt);
-  void fn_closeCard1();
-  void fn_closeCard2();
-  void fn_closeCard3();
-  void fn_close(float dt);
   void fn_enableUserInput();
   void fn_playRightSound();
   void fn_fadeOut();
   void fn_update();
   void fn_fadeIn();
 
-  // Indexed by card 1..3 (entry 0 unused): 1 = left, 2 = middle, 3 = right.
-  int cardPicture[kCards + 1] = {};  // face 1..11 of each card this round, pairwise distinct
-  int targetCard = 0;                // the card whose face the round asks for
-  int targetPicture = 0;             // its face; 0 before the first round
-  int showStep = 0;                  // 1..3 while the round shows its cards; 0 when answering
-  int currentCard = 0;               // the card the running turn acts on
-  int inputState = kIgnored;
-  int roundsWon = 0;
-  int flipTicks = 0;                 // of the one card turn running
-  float flipScaleX = 0;
+  const Game05State& state() const { return s_; }
 
   engine::Sprite* card(int k) const { return cards_[k]; }
   engine::Sprite* readyMark() const { return readyMark_; }
@@ -69,13 +68,14 @@ class Game05Scene : public ActivityScene {
  private:
   void openCard(int k);
   void closeCard(int k);
-  void setCardsScaleX(float scaleX, int only);  // only = 0: all three
   void cardOpened();
   void foundTarget();
   void wrongCard();
   void endActivity();
   void speakFace(int k);
 
+  Game05State s_;
+  CardTurn openTurn_, closeAllTurn_, closeTurn_;
   engine::Sprite* cards_[kCards + 1] = {};
   engine::Sprite* readyMark_ = nullptr;
 };

@@ -1,12 +1,15 @@
 #include "activities/game08_scene.h"
 
 #include "activities/card_table.h"
+#include "activities/card_turn.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screen.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
 #include "engine/input/touch.h"
 
 using engine::CallFunc;
@@ -19,6 +22,12 @@ constexpr float kBottomRowOffset = -0.7f;
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
+
+Game08Scene::Game08Scene()
+    : ActivityScene(8),
+      open1Turn_(this, "fn_open1", s_.open1Ticks, s_.open1ScaleX),
+      open2Turn_(this, "fn_open2", s_.open2Ticks, s_.open2ScaleX),
+      closeTurn_(this, "fn_close", s_.closeTicks, s_.closeScaleX) {}
 
 engine::Scene* Game08Scene::createScene() { return createScreenScene<Game08Scene>(); }
 Game08Scene* Game08Scene::create() { return createScreen<Game08Scene>(); }
@@ -35,28 +44,28 @@ void Game08Scene::buildBackgroundPieces() {
 void Game08Scene::deal() {
   std::vector<int> slots = randomDistinct(kCards, kCards);
   std::vector<int> pictures = randomDistinct(kPictures, kPictures);
-  for (int i = 0; i < kCards; ++i) cardPicture[slots[i]] = pictures[i / 2];
-  for (int k = 1; k <= kCards; ++k) cardState[k] = kFaceDown;
-  openCount = 0;
+  for (int i = 0; i < kCards; ++i) s_.cardPicture[slots[i]] = pictures[i / 2];
+  for (int k = 1; k <= kCards; ++k) s_.cardState[k] = Game08State::kFaceDown;
+  s_.openCount = 0;
 }
 
 // Taken from the build on, while the question is spoken too.
 bool Game08Scene::onTouchBegan(engine::Touch* touch) {
-  if (openCount >= 2) return true;  // the turn is being compared or turned back
+  if (s_.openCount >= 2) return true;  // the turn is being compared or turned back
   engine::Vec2 at = touch->getLocation();
   for (int k = 1; k <= kCards; ++k) {
     // The box as it is now: a card narrowed by its turning is narrower.
-    if (cardState[k] != kFaceDown || !cards_[k]->getBoundingBox().containsPoint(at)) continue;
-    if (openCount == 0) {
-      cardState[k] = kTurnedFirst;
-      firstCard = k;
-      firstPicture = cardPicture[k];
+    if (s_.cardState[k] != Game08State::kFaceDown || !cards_[k]->getBoundingBox().containsPoint(at)) continue;
+    if (s_.openCount == 0) {
+      s_.cardState[k] = Game08State::kTurnedFirst;
+      s_.firstCard = k;
+      s_.firstPicture = s_.cardPicture[k];
     } else {
-      cardState[k] = kTurnedSecond;
-      secondCard = k;
-      secondPicture = cardPicture[k];
+      s_.cardState[k] = Game08State::kTurnedSecond;
+      s_.secondCard = k;
+      s_.secondPicture = s_.cardPicture[k];
     }
-    pendingCard = k;
+    s_.pendingCard = k;
     fn_callOpen();
     break;
   }
@@ -64,22 +73,22 @@ bool Game08Scene::onTouchBegan(engine::Touch* touch) {
 }
 
 void Game08Scene::fn_check() {
-  if (firstPicture == secondPicture) {
+  if (s_.firstPicture == s_.secondPicture) {
     // Both stay up; their states keep them out of every later turn.
-    openCount = 0;
-    pairsFound += 1;
+    s_.openCount = 0;
+    s_.pairsFound += 1;
     fn_playRightSound();
     return;
   }
   float d = 0.05f * cards_[1]->getBoundingBox().size.width;
-  for (int k : {firstCard, secondCard}) cards_[k]->runAction(engine::autoreleased<Sequence>(shakeMoves(d, 1)));
-  // openCount stays 2: taps wait until both are face down again.
+  for (int k : {s_.firstCard, s_.secondCard}) cards_[k]->runAction(engine::autoreleased<Sequence>(shakeMoves(d, 1)));
+  // s_.openCount stays 2: taps wait until both are face down again.
   engine::runAfter(this, 0.5, [this] { fn_callClose(); });
 }
 
 void Game08Scene::fn_playRightSound() {
   audio().playEffect("audio/0_right.mp3");
-  if (pairsFound == kPictures) endActivity();
+  if (s_.pairsFound == kPictures) endActivity();
 }
 
 void Game08Scene::fn_playWrongSound() { audio().playEffect("audio/0_wrong.mp3"); }
@@ -88,4 +97,51 @@ void Game08Scene::endActivity() {
   closeControlBar(/*questionStaysEnabled=*/true);  // faded, it still replays the question
   markCompleted();
   engine::runAfter(this, 2.0, [this] { fn_stars(); });
+}
+
+// ---- the turns: the first and the second card of a turn up (they may
+// overlap), and both back down after a mismatch ----
+
+void Game08Scene::fn_callOpen() {
+  int k = s_.pendingCard;
+  if (k < 1 || k > kCards || s_.openCount >= 2) {
+    engine::log("activity 8: card %d cannot be turned now", k);
+    return;
+  }
+  s_.openCount += 1;
+  bool first = s_.openCount == 1;
+  (first ? s_.open1Card : s_.open2Card) = k;
+  // Half-way the face shows and speaks; at the end every card is squared up,
+  // one still turning too (its own next tick sets it back).
+  (first ? open1Turn_ : open2Turn_)
+      .start(
+          {cards_[k]},
+          [this, k] {
+            cards_[k]->setTexture(numberedPath("game_8/8_card_%d.png", s_.cardPicture[k]));
+            audio().playEffect(numberedPath("audio/8_%d.mp3", s_.cardPicture[k]));
+          },
+          [this, first] {
+            squareAllCards();
+            if (!first) fn_check();
+          });
+}
+
+void Game08Scene::squareAllCards() {
+  for (int k = 1; k <= kCards; ++k) cards_[k]->setScale(1, 1);
+}
+
+void Game08Scene::fn_callClose() {
+  fn_playWrongSound();
+  int a = s_.firstCard, b = s_.secondCard;
+  closeTurn_.start(
+      {cards_[a], cards_[b]},
+      [this, a, b] {
+        for (int k : {a, b}) cards_[k]->setTexture(kCardBack);
+      },
+      [this, a, b] {
+        // The widening has already brought both back to exactly 1.
+        s_.openCount = 0;
+        s_.cardState[a] = Game08State::kFaceDown;
+        s_.cardState[b] = Game08State::kFaceDown;
+      });
 }

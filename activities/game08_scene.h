@@ -6,32 +6,15 @@
 // celebration plays and the ring moves on. The frame's differences: no music
 // buttons, the common tune only.
 #include "activities/activity_scene.h"
+#include "activities/card_turn.h"
 
-class Game08Scene : public ActivityScene {
- public:
-  static constexpr const char* kClassName = "Game08Scene";
-  static constexpr int kCards = 6;
-  static constexpr int kPictures = 3;
+// What activity 8 shows to a reader. Indexed by card 1..6 (entry 0 unused):
+// 1..3 the top row, 4..6 the bottom row, each left to right.
+struct Game08State {
   enum CardState { kFaceDown = 0, kTurnedFirst = 1, kTurnedSecond = 2 };
-
-  static engine::Scene* createScene();
-  static Game08Scene* create();
-  Game08Scene() : ActivityScene(8) {}
-
-  void fn_callOpen();
-  void fn_open1(float dt);
-  void fn_open2(float dt);
-  void fn_check();
-  void fn_callClose();
-  void fn_close(float dt);
-  void fn_playRightSound();
-  void fn_playWrongSound();
-
-  // Indexed by card 1..6 (entry 0 unused): 1..3 the top row, 4..6 the bottom
-  // row, each left to right.
-  int cardPicture[kCards + 1] = {};  // picture 1..3; each on exactly two cards
-  int cardState[kCards + 1] = {};    // a matched card keeps 1 or 2 to the end
-  int openCount = 0;                 // cards turned this turn
+  int cardPicture[7] = {};  // picture 1..3; each on exactly two cards
+  int cardState[7] = {};    // a matched card keeps 1 or 2 to the end
+  int openCount = 0;        // cards turned this turn
   int firstCard = 0, secondCard = 0;
   int firstPicture = 0, secondPicture = 0;
   int pairsFound = 0;
@@ -43,6 +26,25 @@ class Game08Scene : public ActivityScene {
   float open2ScaleX = 0;
   int closeTicks = 0;
   float closeScaleX = 0;
+};
+
+class Game08Scene : public ActivityScene {
+ public:
+  static constexpr const char* kClassName = "Game08Scene";
+  static constexpr int kCards = 6;
+  static constexpr int kPictures = 3;
+
+  static engine::Scene* createScene();
+  static Game08Scene* create();
+  Game08Scene();
+
+  void fn_callOpen();
+  void fn_check();
+  void fn_callClose();
+  void fn_playRightSound();
+  void fn_playWrongSound();
+
+  const Game08State& state() const { return s_; }
 
   engine::Sprite* card(int k) const { return cards_[k]; }
 
@@ -52,10 +54,10 @@ class Game08Scene : public ActivityScene {
 
  private:
   void deal();
-  // One tick of a card's turning; true when the turn is over.
-  bool turnTick(int cardNumber, int& ticks, float& scaleX, const char* timer);
   void squareAllCards();
   void endActivity();
 
+  Game08State s_;
+  CardTurn open1Turn_, open2Turn_, closeTurn_;
   engine::Sprite* cards_[kCards + 1] = {};
 };

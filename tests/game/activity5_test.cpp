@@ -1,43 +1,12 @@
-// Activity 5, remember and find, played through the real game; and the card
-// turn it shares with activity 8.
+// Activity 5, remember and find, played through the real game.
 #include <algorithm>
 #include <functional>
 #include <set>
 
-#include "activities/card_turn.h"
 #include "activities/game05_scene.h"
 #include "activity_fixture.h"
 
 using engine::Vec2;
-
-TEST(CardTurn, NarrowsNineTicksSwapsAtTheNarrowestWidensNineAndEndsSquare) {
-  int ticks = 0;
-  float scale = 0;
-  card_turn::start(ticks, scale);
-  EXPECT_EQ(ticks, 20);
-  EXPECT_EQ(scale, 1.0f);
-  std::vector<card_turn::Step> steps;
-  float narrowest = 1;
-  while (ticks > 0) {
-    steps.push_back(card_turn::tick(ticks, scale));
-    narrowest = std::min(narrowest, scale);
-    if (steps.back() == card_turn::Step::kSwapPicture) {
-      EXPECT_NEAR(scale, 0.1f, 1e-6);
-    }
-  }
-  using S = card_turn::Step;
-  std::vector<S> expected(9, S::kNarrowed);
-  expected.push_back(S::kSwapPicture);
-  expected.insert(expected.end(), 9, S::kWidened);
-  expected.push_back(S::kOver);
-  EXPECT_EQ(steps, expected);
-  EXPECT_EQ(scale, 1.0f) << "nine steps down and nine up land on exactly 1";
-  EXPECT_NEAR(narrowest, 0.1f, 1e-6);
-  // Ticks past the end change nothing but the count (activity 5 rests on them).
-  EXPECT_EQ(card_turn::tick(ticks, scale), S::kOver);
-  EXPECT_EQ(ticks, -1);
-  EXPECT_EQ(scale, 1.0f);
-}
 
 class RememberAndFind : public ActivityTest {
  protected:
@@ -52,13 +21,13 @@ class RememberAndFind : public ActivityTest {
     return done();
   }
   bool untilAnswering() {
-    return runUntil([&] { return g()->inputState == Game05Scene::kAccepted; });
+    return runUntil([&] { return g()->state().inputState == Game05State::kAccepted; });
   }
   void tapCard(int k) { game->tap(centreInWorld(g()->card(k))); }
-  int wrongCard() { return g()->targetCard % 3 + 1; }
-  std::string face(int k) { return "game_5/5_card_" + std::to_string(g()->cardPicture[k]) + ".png"; }
-  std::string name(int k) { return "audio.effect audio/5_" + std::to_string(g()->cardPicture[k]) + ".mp3"; }
-  std::string roundQuestion() { return "audio.effect audio/5_qn_" + std::to_string(g()->targetPicture) + ".mp3"; }
+  int wrongCard() { return g()->state().targetCard % 3 + 1; }
+  std::string face(int k) { return "game_5/5_card_" + std::to_string(g()->state().cardPicture[k]) + ".png"; }
+  std::string name(int k) { return "audio.effect audio/5_" + std::to_string(g()->state().cardPicture[k]) + ".mp3"; }
+  std::string roundQuestion() { return "audio.effect audio/5_qn_" + std::to_string(g()->state().targetPicture) + ".mp3"; }
   bool allBacks() {
     for (int k = 1; k <= 3; ++k)
       if (g()->card(k)->pictureName() != "game_5/5_card_0.png") return false;
@@ -67,9 +36,9 @@ class RememberAndFind : public ActivityTest {
   // Plays one round right: waits for the answering, taps the card asked for.
   void winRound() {
     ASSERT_TRUE(untilAnswering());
-    int won = g()->roundsWon;
-    tapCard(g()->targetCard);
-    ASSERT_TRUE(runUntil([&] { return g()->roundsWon == won + 1; }));
+    int won = g()->state().roundsWon;
+    tapCard(g()->state().targetCard);
+    ASSERT_TRUE(runUntil([&] { return g()->state().roundsWon == won + 1; }));
   }
 };
 
@@ -99,8 +68,8 @@ TEST_F(RememberAndFind, ThreeCardBacksLieInARowWithTheBadgeWaiting) {
   EXPECT_EQ(a->readyMark()->getOpacity(), 1);
   EXPECT_FLOAT_EQ(a->readyMark()->getScale(), 0.8f);
   EXPECT_FALSE(a->soundOneButton()->isVisible() || a->soundTwoButton()->isVisible());
-  EXPECT_EQ(a->roundsWon, 0);
-  EXPECT_EQ(a->inputState, 0);
+  EXPECT_EQ(a->state().roundsWon, 0);
+  EXPECT_EQ(a->state().inputState, 0);
 }
 
 // Showing, hiding and asking, with taps at every phase ignored.
@@ -108,18 +77,18 @@ TEST_F(RememberAndFind, ARoundShowsEachCardInTurnHidesThemAllAndAsks) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
     Game05Scene* a = openGame(seed);
-    EXPECT_TRUE(runUntil([&] { return a->showStep == 1; }));
-    std::set<int> faces(a->cardPicture + 1, a->cardPicture + 4);
+    EXPECT_TRUE(runUntil([&] { return a->state().showStep == 1; }));
+    std::set<int> faces(a->state().cardPicture + 1, a->state().cardPicture + 4);
     EXPECT_EQ(faces.size(), 3u);
     for (int f : faces) EXPECT_TRUE(f >= 1 && f <= 11) << f;
-    ASSERT_TRUE(a->targetCard >= 1 && a->targetCard <= 3);
-    EXPECT_EQ(a->targetPicture, a->cardPicture[a->targetCard]);
+    ASSERT_TRUE(a->state().targetCard >= 1 && a->state().targetCard <= 3);
+    EXPECT_EQ(a->state().targetPicture, a->state().cardPicture[a->state().targetCard]);
     EXPECT_FALSE(a->questionButton()->isEnabled());
     int start = int(trace.lines().size());
 
     auto tapAll = [&] {
       for (int k = 1; k <= 3; ++k) tapCard(k);
-      EXPECT_EQ(a->inputState, 0);
+      EXPECT_EQ(a->state().inputState, 0);
     };
     tapAll();  // before the first card turns
     for (int k = 1; k <= 3; ++k) {
@@ -144,10 +113,10 @@ TEST_F(RememberAndFind, ARoundShowsEachCardInTurnHidesThemAllAndAsks) {
     EXPECT_TRUE(a->questionButton()->isEnabled());
     EXPECT_EQ(a->questionButton()->getOpacity(), 255);
     EXPECT_EQ(musicVolume(), 1.0f);
-    EXPECT_EQ(a->showStep, 0);
+    EXPECT_EQ(a->state().showStep, 0);
     // A tap beside the cards leaves taps open.
     game->tap({a->getContentSize().width / 2, 10});
-    EXPECT_EQ(a->inputState, 1);
+    EXPECT_EQ(a->state().inputState, 1);
   }
 }
 
@@ -156,7 +125,7 @@ TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoun
   for (uint64_t seed = 1; seed <= 30 && targetsSeen.size() < 3; ++seed) {
     Game05Scene* a = openGame(seed);
     ASSERT_TRUE(untilAnswering());
-    int k = a->targetCard;
+    int k = a->state().targetCard;
     if (!targetsSeen.insert(k).second) continue;
     SCOPED_TRACE("card " + std::to_string(k));
     std::vector<int> others;
@@ -164,12 +133,12 @@ TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoun
       if (j != k) others.push_back(j);
     int start = int(trace.lines().size());
     tapCard(k);
-    EXPECT_EQ(a->inputState, 0);
+    EXPECT_EQ(a->state().inputState, 0);
     tapCard(others[0]);  // a second tap while the first card turns
-    ASSERT_TRUE(runUntil([&] { return a->inputState == 2; }));
+    ASSERT_TRUE(runUntil([&] { return a->state().inputState == 2; }));
     EXPECT_EQ(countFrom(start, "log right answer"), 1);
     EXPECT_EQ(countFrom(start, "log wrong answer"), 0);
-    EXPECT_EQ(a->roundsWon, 1);
+    EXPECT_EQ(a->state().roundsWon, 1);
     EXPECT_EQ(musicVolume(), 0.3f);
     EXPECT_FALSE(a->questionButton()->isEnabled());
     EXPECT_GT(trace.find(name(k), trace.find("log right answer", start)), 0);
@@ -190,14 +159,14 @@ TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoun
       ASSERT_TRUE(runUntil([&] { return trace.find(name(j), praise) >= 0; }));
       praise = trace.find(name(j), praise);
     }
-    EXPECT_EQ(a->roundsWon, 1) << "the reveal is no answer";
+    EXPECT_EQ(a->state().roundsWon, 1) << "the reveal is no answer";
     ASSERT_TRUE(runUntil([&] { return a->card(1)->getOpacity() == 0; }));
     EXPECT_EQ(a->readyMark()->getOpacity(), 0);
     ASSERT_TRUE(runUntil([&] { return allBacks(); }));
-    ASSERT_TRUE(runUntil([&] { return a->showStep == 1; }));
+    ASSERT_TRUE(runUntil([&] { return a->state().showStep == 1; }));
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(a->card(j)->getOpacity(), 255);
     EXPECT_EQ(a->readyMark()->getOpacity(), 0);
-    EXPECT_EQ(a->inputState, 0);
+    EXPECT_EQ(a->state().inputState, 0);
     EXPECT_EQ(countFrom(start, "log right answer"), 1);
   }
   EXPECT_EQ(targetsSeen.size(), 3u);
@@ -206,12 +175,12 @@ TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoun
 TEST_F(RememberAndFind, AWrongCardShakesSpeaksAndTurnsBackAsOftenAsChosen) {
   Game05Scene* a = openGame();
   ASSERT_TRUE(untilAnswering());
-  int other = 6 - a->targetCard - wrongCard();  // the second wrong card
+  int other = 6 - a->state().targetCard - wrongCard();  // the second wrong card
   int wrongs[] = {wrongCard(), wrongCard(), other};
   for (int attempt = 0; attempt < 3; ++attempt) {
     int k = wrongs[attempt];
     SCOPED_TRACE("attempt " + std::to_string(attempt) + " card " + std::to_string(k));
-    ASSERT_NE(k, a->targetCard);
+    ASSERT_NE(k, a->state().targetCard);
     int start = int(trace.lines().size());
     Vec2 home = a->card(k)->getPosition();
     tapCard(k);
@@ -219,7 +188,7 @@ TEST_F(RememberAndFind, AWrongCardShakesSpeaksAndTurnsBackAsOftenAsChosen) {
     ASSERT_TRUE(runUntil([&] { return trace.find("log wrong answer", start) >= 0; }));
     EXPECT_EQ(trace.find(name(k), start), trace.find("log wrong answer", start) + 1);
     EXPECT_EQ(a->card(k)->pictureName(), face(k));
-    tapCard(a->targetCard);  // judged: taps wait
+    tapCard(a->state().targetCard);  // judged: taps wait
     float d = 0.05f * a->card(1)->getBoundingBox().size.width;
     float left = home.x, right = home.x;
     ASSERT_TRUE(runUntil([&] {
@@ -236,10 +205,10 @@ TEST_F(RememberAndFind, AWrongCardShakesSpeaksAndTurnsBackAsOftenAsChosen) {
     EXPECT_TRUE(a->questionButton()->isEnabled());
     EXPECT_EQ(countFrom(start, "log right answer"), 0);
     EXPECT_EQ(countFrom(start, "audio.effect audio/0_wrong.mp3"), 1);
-    EXPECT_EQ(a->roundsWon, 0);
+    EXPECT_EQ(a->state().roundsWon, 0);
   }
-  tapCard(a->targetCard);
-  EXPECT_TRUE(runUntil([&] { return a->roundsWon == 1; }));
+  tapCard(a->state().targetCard);
+  EXPECT_TRUE(runUntil([&] { return a->state().roundsWon == 1; }));
 }
 
 TEST_F(RememberAndFind, TheQuestionButtonRepeatsTheRoundQuestionAndHoldsTapsBack) {
@@ -249,11 +218,11 @@ TEST_F(RememberAndFind, TheQuestionButtonRepeatsTheRoundQuestionAndHoldsTapsBack
   tapNode(a->questionButton());
   EXPECT_GE(trace.find(roundQuestion(), start), 0);
   EXPECT_EQ(countFrom(start, "audio.effect audio/5_qn.mp3"), 0) << "not the introduction";
-  EXPECT_EQ(a->inputState, 0);
+  EXPECT_EQ(a->state().inputState, 0);
   game->advance(1.0);
-  tapCard(a->targetCard);
-  EXPECT_EQ(a->card(a->targetCard)->getScaleX(), 1.0f) << "no card turns";
-  EXPECT_EQ(a->currentCard, 0);
+  tapCard(a->state().targetCard);
+  EXPECT_EQ(a->card(a->state().targetCard)->getScaleX(), 1.0f) << "no card turns";
+  EXPECT_EQ(a->state().currentCard, 0);
   ASSERT_TRUE(untilAnswering());
   EXPECT_TRUE(a->questionButton()->isEnabled());
   EXPECT_EQ(a->questionButton()->getOpacity(), 255);
@@ -269,21 +238,21 @@ TEST_F(RememberAndFind, TheQuestionIsHeldWhileATappedCardIsJudged) {
     Game05Scene* a = openGame();
     ASSERT_TRUE(untilAnswering());
     int start = int(trace.lines().size());
-    tapCard(right ? a->targetCard : wrongCard());
+    tapCard(right ? a->state().targetCard : wrongCard());
     EXPECT_EQ(a->questionButton()->getOpacity(), 127);
     tapNode(a->questionButton());
     game->advance(0.5);
     tapNode(a->questionButton());
     EXPECT_EQ(countFrom(start, roundQuestion()), 0);
     game->advance(3.0);
-    EXPECT_EQ(a->inputState, right ? 2 : 1);
+    EXPECT_EQ(a->state().inputState, right ? 2 : 1);
     // A wrong card is back down: the question is back with it. After the
     // right one it stays held until the next round asks.
     EXPECT_EQ(a->questionButton()->isEnabled(), !right);
     EXPECT_EQ(a->questionButton()->getOpacity(), right ? 127 : 255);
-    tapCard(right ? a->targetCard : wrongCard());
+    tapCard(right ? a->state().targetCard : wrongCard());
     game->advance(1.0);
-    EXPECT_EQ(a->roundsWon, right ? 1 : 0);
+    EXPECT_EQ(a->state().roundsWon, right ? 1 : 0);
     EXPECT_EQ(countFrom(start, "log right answer"), right ? 1 : 0);
   }
 }
@@ -293,16 +262,16 @@ TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
   winRound();
   winRound();
   ASSERT_TRUE(untilAnswering());
-  std::set<int> faces(a->cardPicture + 1, a->cardPicture + 4);
+  std::set<int> faces(a->state().cardPicture + 1, a->state().cardPicture + 4);
   EXPECT_EQ(faces.size(), 3u);
   int start = int(trace.lines().size());
-  tapCard(a->targetCard);
-  ASSERT_TRUE(runUntil([&] { return a->roundsWon == 3; }));
+  tapCard(a->state().targetCard);
+  ASSERT_TRUE(runUntil([&] { return a->state().roundsWon == 3; }));
   EXPECT_FALSE(a->isCompleted());
   ASSERT_TRUE(runUntil([&] { return a->isCompleted(); }));
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(a->card(k)->pictureName(), face(k));
-    if (k != a->targetCard) {
+    if (k != a->state().targetCard) {
       EXPECT_GE(trace.find(name(k), trace.find("log right answer", start)), 0);
     }
   }

@@ -22,17 +22,17 @@ class MemoryPairs : public ActivityTest {
   void tapCard(int k) { game->tap(centreInWorld(g()->card(k))); }
   int pairOf(int k) {
     for (int j = 1; j <= 6; ++j)
-      if (j != k && g()->cardPicture[j] == g()->cardPicture[k]) return j;
+      if (j != k && g()->state().cardPicture[j] == g()->state().cardPicture[k]) return j;
     return 0;
   }
   int notPairOf(int k) {
     for (int j = 1; j <= 6; ++j)
-      if (j != k && g()->cardPicture[j] != g()->cardPicture[k] && g()->cardState[j] == 0) return j;
+      if (j != k && g()->state().cardPicture[j] != g()->state().cardPicture[k] && g()->state().cardState[j] == 0) return j;
     return 0;
   }
-  std::string face(int k) { return "game_8/8_card_" + std::to_string(g()->cardPicture[k]) + ".png"; }
-  std::string name(int k) { return "audio.effect audio/8_" + std::to_string(g()->cardPicture[k]) + ".mp3"; }
-  bool turnOver() { return g()->openCount == 0; }
+  std::string face(int k) { return "game_8/8_card_" + std::to_string(g()->state().cardPicture[k]) + ".png"; }
+  std::string name(int k) { return "audio.effect audio/8_" + std::to_string(g()->state().cardPicture[k]) + ".mp3"; }
+  bool turnOver() { return g()->state().openCount == 0; }
   // Turns card k and its pair and waits for the check.
   void findPairOf(int k) {
     int other = pairOf(k);
@@ -43,7 +43,7 @@ class MemoryPairs : public ActivityTest {
   }
   int faceDownCard() {
     for (int k = 1; k <= 6; ++k)
-      if (g()->cardState[k] == 0) return k;
+      if (g()->state().cardState[k] == 0) return k;
     return 0;
   }
 };
@@ -63,7 +63,7 @@ TEST_F(MemoryPairs, SixCardBacksInTwoRowsAndEachPictureDealtTwice) {
       EXPECT_EQ(card->getLocalZOrder(), 2);
       EXPECT_FLOAT_EQ(card->getPositionX(), view.width / 2 + columns[k] * cw) << k;
       EXPECT_FLOAT_EQ(card->getPositionY(), view.height / 2 + (k <= 3 ? 0.5f : -0.7f) * cw) << k;
-      EXPECT_EQ(a->cardState[k], 0);
+      EXPECT_EQ(a->state().cardState[k], 0);
     }
     // Made 2, 1, 3, then 5, 4, 6.
     const auto& children = a->getChildren();
@@ -71,10 +71,10 @@ TEST_F(MemoryPairs, SixCardBacksInTwoRowsAndEachPictureDealtTwice) {
     const int made[] = {2, 1, 3, 5, 4, 6};
     for (int i = 1; i < 6; ++i) EXPECT_LT(index(made[i - 1]), index(made[i]));
     EXPECT_EQ(picture("game_5/5_bg.png")->getLocalZOrder(), 1);
-    std::vector<int> pictures(a->cardPicture + 1, a->cardPicture + 7);
+    std::vector<int> pictures(a->state().cardPicture + 1, a->state().cardPicture + 7);
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(std::count(pictures.begin(), pictures.end(), p), 2) << "picture " << p;
     deals.insert(pictures);
-    EXPECT_EQ(a->openCount, 0);
+    EXPECT_EQ(a->state().openCount, 0);
     EXPECT_FALSE(a->soundOneButton()->isVisible() || a->soundTwoButton()->isVisible());
   }
   EXPECT_GT(deals.size(), 1u) << "every visit deals anew";
@@ -85,10 +85,10 @@ TEST_F(MemoryPairs, AMatchingPairSpeaksPraisesAndStaysUp) {
   Game08Scene* a = openGame();
   int first = 1, second = pairOf(1);
   tapCard(first);
-  EXPECT_EQ(a->openCount, 1);
-  EXPECT_EQ(a->cardState[first], 1);
-  EXPECT_EQ(a->firstCard, first);
-  EXPECT_EQ(a->firstPicture, a->cardPicture[first]);
+  EXPECT_EQ(a->state().openCount, 1);
+  EXPECT_EQ(a->state().cardState[first], 1);
+  EXPECT_EQ(a->state().firstCard, first);
+  EXPECT_EQ(a->state().firstPicture, a->state().cardPicture[first]);
   ASSERT_TRUE(runUntil([&] { return a->card(first)->pictureName() == face(first); }));
   EXPECT_LT(a->card(first)->getScaleX(), 0.5f) << "the face comes at the narrowest";
   EXPECT_EQ(trace.count(name(first)), 1);
@@ -98,11 +98,11 @@ TEST_F(MemoryPairs, AMatchingPairSpeaksPraisesAndStaysUp) {
 
   int start = int(trace.lines().size());
   tapCard(second);
-  EXPECT_EQ(a->cardState[second], 2);
-  EXPECT_EQ(a->secondCard, second);
+  EXPECT_EQ(a->state().cardState[second], 2);
+  EXPECT_EQ(a->state().secondCard, second);
   ASSERT_TRUE(runUntil([&] { return turnOver(); }));
   EXPECT_GT(trace.find("audio.effect audio/0_right.mp3", start), trace.find(name(second), start));
-  EXPECT_EQ(a->pairsFound, 1);
+  EXPECT_EQ(a->state().pairsFound, 1);
   for (int k : {first, second}) {
     EXPECT_EQ(a->card(k)->pictureName(), face(k));
     EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
@@ -110,7 +110,7 @@ TEST_F(MemoryPairs, AMatchingPairSpeaksPraisesAndStaysUp) {
   // Matched cards are out of play: tapping them starts nothing.
   tapCard(first);
   tapCard(second);
-  EXPECT_EQ(a->openCount, 0);
+  EXPECT_EQ(a->state().openCount, 0);
   game->advance(1);
   EXPECT_EQ(countFrom(start, "audio.effect audio/0_wrong.mp3"), 0);
   EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 0) << "only the praise sound after a pair";
@@ -123,16 +123,16 @@ TEST_F(MemoryPairs, TapsThatTakeNoCard) {
     SCOPED_TRACE(tap);
     Game08Scene* a = openGame();
     tapCard(1);
-    ASSERT_EQ(a->openCount, 1);
+    ASSERT_EQ(a->state().openCount, 1);
     Vec2 between = (centreInWorld(a->card(1)) + centreInWorld(a->card(2))) * 0.5f;
     if (tap == kSameCardAgain) tapCard(1);
     if (tap == kBetweenCards) game->tap(between);
     if (tap == kBackground) game->tap({a->getContentSize().width / 2, 5});
-    EXPECT_EQ(a->openCount, 1);
-    EXPECT_EQ(a->secondCard, 0);
+    EXPECT_EQ(a->state().openCount, 1);
+    EXPECT_EQ(a->state().secondCard, 0);
     game->advance(1);
-    EXPECT_EQ(a->pairsFound, 0);
-    EXPECT_EQ(a->openCount, 1) << "no pair of one card";
+    EXPECT_EQ(a->state().pairsFound, 0);
+    EXPECT_EQ(a->state().openCount, 1) << "no pair of one card";
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3") + trace.count("audio.effect audio/0_wrong.mp3"), 0);
   }
 }
@@ -148,15 +148,15 @@ TEST_F(MemoryPairs, AMismatchShakesWaitsTurnsBackAndOnlyThenTakesTapsAgain) {
   int start = int(trace.lines().size());
   tapCard(second);
   ASSERT_TRUE(runUntil([&] { return !a->isScheduled("fn_open2"); }));
-  EXPECT_EQ(a->openCount, 2);
+  EXPECT_EQ(a->state().openCount, 2);
   EXPECT_EQ(a->card(second)->pictureName(), face(second));
   int third = pairOf(first);
   auto ignored = [&](const char* when) {
     SCOPED_TRACE(when);
     tapCard(third);
     tapCard(first);
-    EXPECT_EQ(a->openCount, 2);
-    EXPECT_EQ(a->cardState[third], 0);
+    EXPECT_EQ(a->state().openCount, 2);
+    EXPECT_EQ(a->state().cardState[third], 0);
     EXPECT_EQ(a->card(third)->pictureName(), "game_5/5_card_0.png");
   };
   float d = 0.05f * a->card(1)->getBoundingBox().size.width;
@@ -181,13 +181,13 @@ TEST_F(MemoryPairs, AMismatchShakesWaitsTurnsBackAndOnlyThenTakesTapsAgain) {
   EXPECT_EQ(a->card(second)->pictureName(), "game_5/5_card_0.png");
   EXPECT_EQ(countFrom(start, name(first)) + countFrom(start, name(second)), 1) << "turning back is silent";
   for (int k : {first, second}) {
-    EXPECT_EQ(a->cardState[k], 0);
+    EXPECT_EQ(a->state().cardState[k], 0);
     EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
   }
-  EXPECT_EQ(a->pairsFound, 0);
+  EXPECT_EQ(a->state().pairsFound, 0);
   tapCard(first);
-  EXPECT_EQ(a->openCount, 1);
-  EXPECT_EQ(a->cardState[first], 1);
+  EXPECT_EQ(a->state().openCount, 1);
+  EXPECT_EQ(a->state().cardState[first], 1);
 }
 
 // A second tap within the first card's turning starts the second turning at once.
@@ -202,7 +202,7 @@ TEST_F(MemoryPairs, AQuickSecondTapTurnsBothCardsTogether) {
     game->touch(engine::TouchPhase::Began, centreInWorld(a->card(second)));
     EXPECT_TRUE(a->isScheduled("fn_open1") && a->isScheduled("fn_open2")) << "both turn at once";
     game->touch(engine::TouchPhase::Ended, centreInWorld(a->card(second)));
-    EXPECT_EQ(a->openCount, 2);
+    EXPECT_EQ(a->state().openCount, 2);
     game->frame();
     EXPECT_LT(a->card(first)->getScaleX(), a->card(second)->getScaleX()) << "the first is further on";
     ASSERT_TRUE(runUntil([&] { return !a->isScheduled("fn_open2"); }));
@@ -210,8 +210,8 @@ TEST_F(MemoryPairs, AQuickSecondTapTurnsBothCardsTogether) {
       EXPECT_EQ(a->card(k)->pictureName(), face(k));
       EXPECT_EQ(a->card(k)->getScaleX(), 1.0f);
     }
-    EXPECT_EQ(a->pairsFound, match ? 1 : 0);
-    EXPECT_EQ(a->openCount, match ? 0 : 2);
+    EXPECT_EQ(a->state().pairsFound, match ? 1 : 0);
+    EXPECT_EQ(a->state().openCount, match ? 0 : 2);
   }
 }
 
@@ -220,12 +220,12 @@ TEST_F(MemoryPairs, TheThirdPairFadesTheBarAndTheCelebrationLeadsToActivityThree
   game->advance(3.6);  // the tune runs
   findPairOf(faceDownCard());
   findPairOf(faceDownCard());
-  EXPECT_EQ(a->pairsFound, 2);
+  EXPECT_EQ(a->state().pairsFound, 2);
   EXPECT_FALSE(a->isCompleted());
   EXPECT_TRUE(a->nextButton()->isEnabled());
   int start = int(trace.lines().size());
   findPairOf(faceDownCard());
-  EXPECT_EQ(a->pairsFound, 3);
+  EXPECT_EQ(a->state().pairsFound, 3);
   EXPECT_TRUE(a->isCompleted());
   EXPECT_GE(countFrom(start, "log countercomplete 0"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);

@@ -379,13 +379,13 @@ TEST_F(ActivityTest, ActivityFiveAsksTheRoundQuestionAndLowersTheMusicForTheIntr
   // The buttons wait for the first round to ask its own question.
   for (int frame = 0; frame < 60 * 15 && !a->questionButton()->isEnabled(); ++frame) game->frame();
   ASSERT_TRUE(a->questionButton()->isEnabled());
-  std::string roundQuestion = "audio.effect audio/5_qn_" + std::to_string(a->targetPicture) + ".mp3";
+  std::string roundQuestion = "audio.effect audio/5_qn_" + std::to_string(a->state().targetPicture) + ".mp3";
   EXPECT_EQ(trace.count(roundQuestion), 1);
   tapNode(a->questionButton());
-  EXPECT_EQ(a->inputState, 0);
+  EXPECT_EQ(a->state().inputState, 0);
   EXPECT_EQ(trace.count(roundQuestion), 2);
   game->advance(2.6);
-  EXPECT_EQ(a->inputState, 1);
+  EXPECT_EQ(a->state().inputState, 1);
   EXPECT_TRUE(a->questionButton()->isEnabled());
   a->bn_sound1_tapped();  // does nothing here
   a->bn_sound2_tapped();
