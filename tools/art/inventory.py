@@ -238,7 +238,7 @@ def title_logo(cx, cy, size):
     return s
 
 
-def meadow(seed=1, horizon=470, school_at=None, barn_at=None, rainbow=False, sun_at=(150, 130)):
+def meadow(seed=1, horizon=470, school_at=None, barn_at=None, rainbow=False, sun_at=scenes.GAP_SUN):
     defs, s = scenes.sky("sky", "#6cc8ff", "#e3f7ff")
     if rainbow:
         for k, c in enumerate((C["red"], C["orange"], C["yellow"], C["green"], C["blue"],
@@ -585,8 +585,9 @@ def game1_items():
 
     def bg():
         defs, s = scenes.classroom_base(wall="#fff1c9", wall2="#ffe1a1", floor_y=696)
-        s += scenes.alphabet_bunting(80, 1056, 40, "ABCDEFGHI")
-        s += scenes.window(900, 150, 160, 170)
+        # the bunting hangs between the button groups, the window below the control bar
+        s += scenes.alphabet_bunting(scenes.GAP_X0, scenes.GAP_X1, 72, "ABCDE")
+        s += scenes.window(910, scenes.CONTROL_BAND + 8, 150, 130)
         # a shelf with toys on the right
         s += rect(880, 420, 210, 18, C["wood"], rx=5)
         s += g(things.ball(), tf="translate(930 382) scale(0.5)")
@@ -713,7 +714,7 @@ def game3_items():
     out = []
 
     def bg():
-        defs, s = meadow(seed=31, horizon=300, barn_at=(1000, 330, 0.55), sun_at=(120, 110))
+        defs, s = meadow(seed=31, horizon=300, barn_at=(1000, 330, 0.55), sun_at=(440, 118, 44))
         s += path(rounded_blob(568, 440, 420, 285, n=12, wob=0.04), "#9be36e", sw=5)
         s += scenes.grass_tufts(10, 250, 880, 200, 680, 77, colour="#7fc95a")
         s += scenes.bush(80, 700, 1.0) + scenes.bush(1080, 720, 1.0)
@@ -782,7 +783,7 @@ def game4_items():
     out = []
 
     def bg():
-        defs, s = meadow(seed=41, horizon=420, rainbow=True, sun_at=(1010, 120))
+        defs, s = meadow(seed=41, horizon=420, rainbow=True)
         s += scenes.tree(70, 600, 0.95, kind="round")
         s += scenes.bush(1080, 700, 1.0)
         s += path("M 330 775 C 430 650 600 600 520 520 C 480 490 540 470 560 462 "
@@ -862,7 +863,9 @@ def game5_items():
 
     def bg():
         defs, s = scenes.classroom_base(wall="#d9f2ff", wall2="#bfe6ff", floor_y=640)
-        s += scenes.window(70, 110, 150, 170) + scenes.window(916, 110, 150, 170)
+        # under the control bar: windows onto a plain sky
+        s += scenes.window(70, 110, 150, 170, with_sun=False)
+        s += scenes.window(916, 110, 150, 170, with_sun=False)
         s += rect(150, 100, 836, 590, "#4aa36b", rx=60, sw=6)
         s += rect(174, 124, 788, 542, "#5cbf7d", rx=44, sw=0)
         s += rect(174, 124, 788, 542, "none", rx=44, stroke="#ffffff", sw=4,
@@ -895,8 +898,8 @@ def game6_items():
 
     def bg1():
         defs, s = scenes.sky("sky", "#62c2ff", "#e8f8ff")
-        s += scenes.sun(960, 120, 60)
-        for x, y, r in ((220, 110, 60), (560, 170, 50), (760, 80, 40)):
+        s += scenes.sun(*scenes.GAP_SUN)
+        for x, y, r in ((210, 120, 56), (820, 232, 44), (760, 80, 40)):
             s += cloud(x, y, r)
         # the far hills run down to the bottom: the strips in front cover the rest
         s += scenes.hill(330, 60, "#b9e89a", phase=1.0, waves=2.5, sw=5)
@@ -991,9 +994,10 @@ def game7_items():
 
     def bg():
         defs, s = scenes.classroom_base(wall="#ffe9f2", wall2="#ffd6e6", floor_y=560)
-        s += scenes.blackboard(380, 80, 376, 190, ["a b c", "1 2 3"])
-        s += scenes.window(80, 110, 170, 190) + scenes.window(886, 110, 170, 190)
-        s += scenes.alphabet_bunting(280, 856, 18, "HELLO")
+        # the greeting on the blackboard, between the button groups; plain windows under them
+        s += scenes.blackboard(380, 80, 376, 190, ["Hello!", "a b c"])
+        s += scenes.window(80, 110, 170, 190, with_sun=False)
+        s += scenes.window(886, 110, 170, 190, with_sun=False)
         s += scenes.rug(568, 680, 440, 70, C["yellow"], C["orange"])
         s += rect(40, 420, 120, 140, C["wood"], rx=8) + rect(50, 440, 100, 40, C["blue"], rx=4) + \
             rect(50, 490, 100, 50, C["red"], rx=4)

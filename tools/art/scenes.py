@@ -8,6 +8,13 @@ from svg import (OUT, C, g, circle, ellipse, rect, path, poly, line, fmt, lin_gr
 
 W, H = 1136, 768
 
+# The control bar's band: the activities' buttons cover the background's rows 0..CONTROL_BAND
+# (on the shortest screens; less on others), except between the two groups of buttons, at
+# x GAP_X0..GAP_X1. No sun, letter or other thing to look at goes under a button there.
+CONTROL_BAND = 200
+GAP_X0, GAP_X1 = 350, 630
+GAP_SUN = (490, 122, 44)  # a sun that fits the gap: x, y, radius
+
 
 def sky(gid="sky", top="#7fd0ff", bottom="#dff6ff"):
     return lin_grad(gid, [(0, top), (1, bottom)]), rect(0, 0, W, H, f"url(#{gid})", sw=0)
@@ -172,11 +179,12 @@ def classroom_base(wall="#ffe9b8", wall2="#ffdf9c", floor="#d9a066", floor2="#c9
     return defs, s
 
 
-def window(x, y, w, h):
+def window(x, y, w, h, with_sun=True):
     s = rect(x - 10, y - 10, w + 20, h + 20, C["wood"], rx=10)
     s += rect(x, y, w, h, C["sky"], rx=4)
     s += cloud(x + w * 0.35, y + h * 0.35, w * 0.18, outline=False)
-    s += sun(x + w * 0.78, y + h * 0.28, w * 0.1, face=False)
+    if with_sun:
+        s += sun(x + w * 0.78, y + h * 0.28, w * 0.1, face=False)
     s += rect(x, y + h * 0.7, w, h * 0.3, C["green_l"], sw=0)
     s += line(x + w / 2, y, x + w / 2, y + h, C["wood"], 10)
     s += line(x, y + h / 2, x + w, y + h / 2, C["wood"], 10)
