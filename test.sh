@@ -3,6 +3,13 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")" && pwd)"
+# --sanitize: the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-sanitize/ (the runtime options and suppressions are in tools/sanitize).
+if [[ ${1:-} == --sanitize ]]; then
+  shift
+  export TOVELARK_BUILD_DIR="$top/build-sanitize" TOVELARK_CMAKE_ARGS="-DTOVELARK_SANITIZE=ON"
+  source "$top/tools/sanitize/environment.sh"
+fi
 source "$top/tools/setup/prepare.sh" test
 echo "[test] running the tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

@@ -27,7 +27,12 @@ GameSession::GameSession(const GameSessionOptions& o) {
     std::string log = o.dataDir + "/analytics.jsonl";
     services.googleAnalytics = platform::makeFileGoogleAnalytics(log);
     services.flurry = platform::makeFileFlurry(log);
-    services.urlOpener = platform::makeDesktopUrlOpener();
+    if (o.openAddresses) {
+      services.urlOpener = platform::makeDesktopUrlOpener();
+    } else {
+      openedAddresses = std::make_shared<std::vector<std::string>>();
+      services.urlOpener = platform::makeRecordingUrlOpener(openedAddresses);
+    }
   }
   // The host's ads show as placeholders over the game (headless too, for screenshots).
   services.host = DesktopAds::install(std::make_shared<DesktopAds>());

@@ -21,6 +21,7 @@ struct GameSessionOptions {
   std::string dataDir;    // where the store and the analytics log live
   std::optional<uint64_t> seed;
   bool recordServices = false;  // tests: record analytics, host calls and addresses
+  bool openAddresses = true;     // false: addresses are recorded, never handed to the system
   // Benchmarks: a backend of their own in place of the headless one or a window.
   std::function<std::unique_ptr<engine::Backend>()> makeBackend;
 };

@@ -6,18 +6,21 @@
 #include <iterator>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "engine/backend/sdl/sdl_paths.h"
 #include "engine/core/log.h"
 #include "runner/asset_root.h"
 #include "runner/autoplay.h"
 #include "runner/game_session.h"
+#include "runner/monkey_run.h"
 #include "runner/options.h"
 #include "runner/script_player.h"
 #include "runner/trace_recorder.h"
 
 namespace {
 constexpr double kHeadlessDefaultSeconds = 10;
+constexpr double kMonkeyDefaultSeconds = 600;
 
 bool readScript(const std::string& path, std::string* text) {
   if (path == "-") {
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::fputs(runnerVersion().c_str(), stdout);
     return 0;
+  }
+  if (options.monkey && (options.autoplay || !options.scriptPath.empty())) {
+    std::fprintf(stderr, "tovelark: --monkey plays alone: no --autoplay or --script with it\n%s", runnerUsage().c_str());
+    return 2;
   }
   if (options.autoplay && !options.scriptPath.empty()) {
     std::fprintf(stderr, "tovelark: --autoplay and --script cannot be used together\n%s", runnerUsage().c_str());
@@ -97,6 +104,14 @@ int main(int argc, char** argv) {
   sessionOptions.assetRoot = assets.found;
   sessionOptions.dataDir = dataDir;
   sessionOptions.seed = options.seed;
+
+  if (options.monkey) {
+    if (!options.trace) engine::setLogToStderr(false);  // hours of random input: only the summary
+    uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    int status = runMonkey(sessionOptions, options.seconds.value_or(kMonkeyDefaultSeconds), seed, stdout);
+    engine::trace::clearSinks();
+    return status;
+  }
 
   int status = 0;
   {

@@ -17,7 +17,7 @@ bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1
 
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
-         "                [--autoplay] [--trace] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+         "                [--autoplay] [--monkey] [--trace] [--seed N] [--data-dir DIR] [--assets DIR]\n"
          "                [--help] [--version]\n";
 }
 
@@ -34,6 +34,9 @@ std::string runnerHelp() {
          "  --script FILE    play the input script FILE ('-' reads standard input)\n"
          "  --autoplay       the game plays itself: the menu, every activity round the ring,\n"
          "                   now and then the parents' screens; with --seconds it keeps going\n"
+         "  --monkey         random input, headless, launching again whenever the game ends;\n"
+         "                   fails (exit 5) on a screen it cannot leave or a growing heap\n"
+         "                   (default 600 s of game time)\n"
          "  --trace          print what happens (scenes, sounds, analytics, log) on standard output\n"
          "  --seed N         a seeded random source, so that a run can be repeated exactly\n"
          "  --data-dir DIR   where the saved settings and the analytics log live\n"
@@ -73,6 +76,9 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       o->fullscreen = true;
     } else if (arg == "--autoplay") {
       o->autoplay = true;
+    } else if (arg == "--monkey") {
+      o->monkey = true;
+      o->headless = true;
     } else if (arg == "--frame") {
       if (!value(&v)) return false;
       int w = 0, h = 0;

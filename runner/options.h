@@ -15,6 +15,7 @@ struct RunnerOptions {
   std::string assetRoot;   // empty = the built assets
   bool fullscreen = false;  // a window over the whole display, its size the frame
   bool autoplay = false;    // the game plays itself (see runner/autoplay.h)
+  bool monkey = false;      // random input, headless (see runner/monkey.h)
   bool help = false;
   bool version = false;
 };

@@ -1,9 +1,9 @@
 #include "engine/assets/sprite_frame_cache.h"
 
 #include <cstdio>
-#include <pugixml.hpp>
 
 #include "engine/assets/file_utils.h"
+#include "engine/assets/sprite_sheet.h"
 #include "engine/assets/texture_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
@@ -35,44 +35,27 @@ bool parsePlistSize(const std::string& text, Size* out) {
   return true;
 }
 
-namespace {
-// The value element that follows <key>name</key> in a plist <dict>.
-pugi::xml_node valueFor(pugi::xml_node dict, const char* key) {
-  for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-    if (std::string(k.text().get()) == key) return k.next_sibling();
-  return {};
-}
-}  // namespace
-
 int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
   std::string full = services().fileUtils.fullPathForFilename(plistPath);
   if (full.empty()) {
     log("missing sprite sheet: %s", plistPath.c_str());
     return 0;
   }
-  pugi::xml_document doc;
-  if (!doc.load_file(full.c_str())) {
-    log("malformed sprite sheet %s: not a property list", plistPath.c_str());
-    return 0;
-  }
-  pugi::xml_node root = doc.child("plist").child("dict");
-  pugi::xml_node frames = valueFor(root, "frames");
-  if (!frames || std::string(frames.name()) != "dict") {
-    log("malformed sprite sheet %s: no frames", plistPath.c_str());
+  bool read = false;
+  std::string text = FileUtils::readFile(full, &read);
+  SpriteSheet sheet;
+  std::string why = "cannot be read";
+  if (!read || !readSpriteSheet(text, &sheet, &why)) {
+    log("malformed sprite sheet %s: %s", plistPath.c_str(), why.c_str());
     return 0;
   }
   Texture* texture = services().textureCache.addImage(texturePath);
   if (!texture) return 0;
-  int added = 0, skipped = 0;
-  for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
-    pugi::xml_node dict = key.next_sibling();
-    std::string name = key.text().get();
-    Rect rect;
-    pugi::xml_node frame = dict ? valueFor(dict, "frame") : pugi::xml_node();
-    if (!frame) frame = dict ? valueFor(dict, "textureRect") : pugi::xml_node();
-    bool inside = frame && parsePlistRect(frame.text().get(), &rect) && rect.maxX() <= texture->width() &&
-                  rect.maxY() <= texture->height() && rect.minX() >= 0 && rect.minY() >= 0;
-    if (name.empty() || !inside) {
+  int added = 0, skipped = sheet.malformed;
+  for (auto& [name, rect] : sheet.frames) {
+    bool inside = rect.maxX() <= texture->width() && rect.maxY() <= texture->height() && rect.minX() >= 0 &&
+                  rect.minY() >= 0;
+    if (!inside) {
       ++skipped;
       continue;
     }

@@ -88,6 +88,9 @@ fi
 if [[ $setup_mode == test ]]; then
   config_args+=(-DTOVELARK_BUILD_TESTS=ON -DTOVELARK_BUILD_BENCH=ON)
 fi
+# Extra configure options of a build folder of its own (./test.sh --sanitize).
+read -r -a extra_config <<<"${TOVELARK_CMAKE_ARGS:-}"
+config_args+=("${extra_config[@]}")
 
 if [[ -n "$reason" ]]; then
   echo "[setup] configuring $build ($reason)"
