@@ -5,6 +5,7 @@
 #include "app/app_shell.h"
 #include "app/jni_helpers.h"
 #include "app/random_draw.h"
+#include "app/screens.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
@@ -13,7 +14,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
-#include "menu/main_menu_scene.h"
 
 using engine::AudioEngine;
 using engine::CallFunc;
@@ -242,7 +242,7 @@ void ActivityScene::bn_home_tapped() {
   audio().stopBackgroundMusic();
   stopAllActions();
   unscheduleAllCallbacks();
-  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, MainMenuScene::createScene(), true));
+  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, newScreenScene(ScreenName::kMainMenu), true));
   audio().playEffect(kClickSound);
 }
 

@@ -1,9 +1,9 @@
 #include "app/splash_scene.h"
 
 #include "app/screen.h"
+#include "app/screens.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
-#include "menu/main_menu_scene.h"
 
 using engine::Director;
 using engine::Size;
@@ -22,5 +22,5 @@ bool SplashScene::init() {
 }
 
 void SplashScene::fn_start(float) {
-  Director::getInstance().replaceScene(engine::TransitionFade::create(0.5, MainMenuScene::createScene()));
+  Director::getInstance().replaceScene(engine::TransitionFade::create(0.5, newScreenScene(ScreenName::kMainMenu)));
 }

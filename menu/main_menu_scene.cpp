@@ -1,9 +1,9 @@
 #include "menu/main_menu_scene.h"
 
-#include "activities/game01_scene.h"
 #include "app/analytics_events.h"
 #include "app/jni_helpers.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
@@ -128,7 +128,7 @@ void MainMenuScene::bn_play_tapped(Node*) {
   AudioEngine::getInstance().playEffect(kClick);
   // The activity takes the music over; the director refuses a second change
   // while this one runs, so a second press during the page turn does nothing.
-  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, Game01Scene::createScene(), false));
+  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, newActivityScene(1), false));
 }
 
 // The parents' entry points act the moment the finger goes down.

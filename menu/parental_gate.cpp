@@ -5,6 +5,7 @@
 
 #include "app/analytics_events.h"
 #include "app/random_draw.h"
+#include "app/screens.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/delayed_call.h"
 #include "engine/action/instant_actions.h"
@@ -14,8 +15,6 @@
 #include "menu/digit_words.h"
 #include "menu/main_menu_scene.h"
 #include "menu/menu_events.h"
-#include "parents/focus_areas_scene.h"
-#include "parents/more_apps_scene.h"
 
 using engine::Director;
 
@@ -60,10 +59,10 @@ void MainMenuScene::fn_checkInput() {
   engine::Scene* next = nullptr;
   if (gatePurpose == 1) {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForMore);
-    next = MoreAppsScene::createScene();
+    next = newScreenScene(ScreenName::kMoreApps);
   } else if (gatePurpose == 2) {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForInfo);
-    next = FocusAreasScene::createScene();
+    next = newScreenScene(ScreenName::kFocusAreas);
   } else {
     return;  // no screen to open: nothing happens
   }

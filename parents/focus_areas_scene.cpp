@@ -5,9 +5,9 @@
 
 #include "app/numbered_path.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "engine/app/director.h"
 #include "parents/catalogue.h"
-#include "parents/more_apps_scene.h"
 #include "parents/parents_actions.h"
 
 using engine::Director;
@@ -90,7 +90,7 @@ void FocusAreasScene::bn_privacy_tapped() {
 
 void FocusAreasScene::bn_more_tapped() {
   parents::playButtonSound();
-  parents::fadeTo(MoreAppsScene::createScene(), parents::kToCatalogue);
+  parents::fadeTo(newScreenScene(ScreenName::kMoreApps), parents::kToCatalogue);
 }
 
 void FocusAreasScene::bn_close_tapped() { parents::closeToMainMenu(corner_); }

@@ -4,11 +4,11 @@
 
 #include "app/analytics_events.h"
 #include "app/screen.h"
+#include "app/screens.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
 #include "engine/scene/menu.h"
-#include "parents/focus_areas_scene.h"
 #include "parents/parents_actions.h"
 
 using engine::Director;
@@ -144,7 +144,7 @@ void MoreAppsScene::bn_privacy_tapped() { parents::openPrivacyPage(catalogue_.pr
 
 void MoreAppsScene::bn_info_tapped() {
   parents::playButtonSound();
-  parents::fadeTo(FocusAreasScene::createScene(), parents::kToFocusAreas);
+  parents::fadeTo(newScreenScene(ScreenName::kFocusAreas), parents::kToFocusAreas);
 }
 
 void MoreAppsScene::bn_close_tapped() { parents::closeToMainMenu(corner_); }

@@ -1,5 +1,6 @@
 #include "parents/parents_actions.h"
 
+#include "app/screens.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
@@ -7,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/key_codes.h"
-#include "menu/main_menu_scene.h"
 
 namespace parents {
 
@@ -31,7 +31,7 @@ void closeToMainMenu(const CornerButtons& buttons) {
   buttons.privacy->setVisible(false);
   buttons.other->setVisible(false);
   playButtonSound();
-  fadeTo(MainMenuScene::createScene(), kToMainMenu);
+  fadeTo(newScreenScene(ScreenName::kMainMenu), kToMainMenu);
 }
 
 void listenForKeyPresses(engine::Node* layer, std::function<void()> onBack) {

@@ -1,0 +1,38 @@
+// The registry every screen opens other screens through.
+#include "app/screens.h"
+#include "game_fixture.h"
+
+namespace {
+std::string nameOf(engine::Scene* scene) { return scene ? scene->getScreenName() : ""; }
+}  // namespace
+
+TEST_F(GameTest, EveryScreenIsReachedByItsNameAndEveryActivityByItsNumber) {
+  launchToMenu();
+  struct Case {
+    ScreenName name;
+    const char* screen;
+  } cases[] = {{ScreenName::kSplash, "SplashScene"},
+               {ScreenName::kMainMenu, "MainMenuScene"},
+               {ScreenName::kFocusAreas, "FocusAreasScene"},
+               {ScreenName::kMoreApps, "MoreAppsScene"}};
+  for (const Case& c : cases) {
+    engine::RefPtr<engine::Scene> scene = newScreenScene(c.name);
+    EXPECT_EQ(nameOf(scene.get()), c.screen);
+    EXPECT_EQ(scene->getChildren().size(), 1u) << c.screen << ": its one layer";
+  }
+  for (int n = 1; n <= 8; ++n) {
+    engine::RefPtr<engine::Scene> scene = newActivityScene(n);
+    EXPECT_EQ(nameOf(scene.get()), "Game0" + std::to_string(n) + "Scene");
+  }
+}
+
+// A number outside the ring says so and opens activity 1.
+TEST_F(GameTest, AnActivityNumberOutsideTheRingOpensActivityOne) {
+  launchToMenu();
+  for (int n : {0, 9, -1}) {
+    int from = int(trace.lines().size());
+    engine::RefPtr<engine::Scene> scene = newActivityScene(n);
+    EXPECT_EQ(nameOf(scene.get()), "Game01Scene");
+    EXPECT_GE(trace.find("log no activity " + std::to_string(n) + "; opening activity 1", from), from);
+  }
+}
