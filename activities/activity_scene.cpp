@@ -26,6 +26,7 @@ namespace {
 constexpr int kBackKey = 6;
 constexpr const char* kPageTurnSound = "audio/0_pageTurn.mp3";
 constexpr const char* kClickSound = "audio/button.mp3";
+constexpr int kRestoreTag = 3101;  // the delayed steps that turn controls back on
 
 AudioEngine& audio() { return AudioEngine::getInstance(); }
 }  // namespace
@@ -152,8 +153,12 @@ void ActivityScene::setQuestionAndSoundOpacity(uint8_t opacity) {
     if (b) b->setOpacity(opacity);
 }
 
+void ActivityScene::restoreAfter(double seconds, std::function<void()> restore) {
+  engine::runAfter(this, seconds, std::move(restore))->setTag(kRestoreTag);
+}
+
 void ActivityScene::duckAndSpeak(const std::string& voice) {
-  engine::runAfter(this, 1.5, [this] { fn_resetBG(); });
+  restoreAfter(1.5, [this] { fn_resetBG(); });
   audio().setBackgroundMusicVolume(0.3f);
   audio().playEffect(voice);
 }
@@ -171,7 +176,7 @@ void ActivityScene::startTune() {
 }
 
 void ActivityScene::fn_playBG() {
-  setQuestionAndSoundEnabled(true);
+  if (!awaitingMoveOn_) setQuestionAndSoundEnabled(true);  // completed before the tune: they stay off
   startTune();
 }
 
@@ -181,12 +186,14 @@ void ActivityScene::bn_repeat_tapped() {
   audio().stopAllEffects();
   audio().setBackgroundMusicVolume(0.3f);
   audio().playEffect(replayedQuestion());
-  engine::runAfter(this, values_.replayTime, [this] { afterReplay(); });
+  restoreAfter(values_.replayTime, [this] { afterReplay(); });
 }
 
 void ActivityScene::fn_resetBG() {
-  setQuestionAndSoundEnabled(true);
-  setQuestionAndSoundOpacity(255);
+  if (!awaitingMoveOn_) {  // a voice between completion and moving on brings back only the music
+    setQuestionAndSoundEnabled(true);
+    setQuestionAndSoundOpacity(255);
+  }
   audio().setBackgroundMusicVolume(1.0f);
 }
 
@@ -310,6 +317,7 @@ void ActivityScene::advanceToNextActivity() {
 }
 
 void ActivityScene::returnPrevAndNext() {
+  awaitingMoveOn_ = false;
   removeCelebration();
   unscheduleAllCallbacks();
   for (MenuItemImage* b : {prev_, next_}) {
@@ -344,16 +352,19 @@ void ActivityScene::removeStarTrail() {
   if (gone && gone->getParent()) gone->removeFromParent();
 }
 
-void ActivityScene::closeControlBar(bool questionStaysEnabled) {
+void ActivityScene::closeControlBar() {
   for (engine::MenuItemImage* b : {prev_, next_, home_, question_, sound1_, sound2_}) {
     b->runAction(engine::FadeOut::create(0.5));
-    if (b != question_ || !questionStaysEnabled) b->setEnabled(false);
+    b->setEnabled(false);
   }
 }
 
 void ActivityScene::markCompleted() {
   AppShell::getDelegate()->incKidozCounterComplete();
   completed_ = true;
+  // Nothing turned off may come back on before the activity moves on.
+  awaitingMoveOn_ = true;
+  while (getActionByTag(kRestoreTag)) stopActionByTag(kRestoreTag);
 }
 
 engine::Sprite* ActivityScene::fadeInPicture(const std::string& path, int z) {

@@ -5,6 +5,7 @@
 // celebration and the two endings. An activity adds its playing field through
 // the hooks below; where activities differ inside the frame, the row of
 // activity_values.h says how.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,17 @@ class ActivityScene : public engine::Layer {
   // Lowers the music, says `voice`, and 1.5 s later restores the music and
   // the question and sound buttons (fn_resetBG).
   void duckAndSpeak(const std::string& voice);
+  // Runs `restore` (a step that turns controls back on) after `seconds`,
+  // unless the activity is completed meanwhile.
+  void restoreAfter(double seconds, std::function<void()> restore);
   void removeCelebration();
   // The end of play: the six buttons of the control bar fade out over 0.5 s
-  // and stop answering (all but the question button when it keeps replaying).
-  void closeControlBar(bool questionStaysEnabled = false);
-  // Completed on this visit: the completed counter advances, and leaving by
-  // prev or next no longer counts as a skip.
+  // and stop answering.
+  void closeControlBar();
+  // Completed on this visit: the completed counter advances, leaving by prev
+  // or next no longer counts as a skip, and every pending restore is
+  // cancelled: until the activity moves on (or brings prev and next back),
+  // only what it brings back itself appears or answers.
   void markCompleted();
   // A picture at the centre that fades in over 0.5 s (the end of a board).
   engine::Sprite* fadeInPicture(const std::string& path, int z);
@@ -136,4 +142,6 @@ class ActivityScene : public engine::Layer {
   engine::RefPtr<engine::ParticleSystem> starTrail_;
   bool leaving_ = false;
   bool completed_ = false;
+  // From completion until prev and next come back (or the screen is left).
+  bool awaitingMoveOn_ = false;
 };

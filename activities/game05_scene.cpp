@@ -118,6 +118,9 @@ void Game05Scene::foundTarget() {
   setQuestionAndSoundEnabled(false);
   audio().setBackgroundMusicVolume(0.3f);
   s_.inputState = Game05State::kAnsweredRight;
+  // Winning the last round is completing: leaving by prev or next from here
+  // on is no skip, though the control bar closes only after the reveal.
+  if (s_.roundsWon == kRounds) markCompleted();
 
   engine::Sprite* found = cards_[k];
   engine::Size size = found->getContentSize();
@@ -175,7 +178,6 @@ void Game05Scene::fn_fadeIn() {
 
 void Game05Scene::endActivity() {
   closeControlBar();  // the question button has been off since the right answer
-  markCompleted();
   engine::runAfter(this, 1.0, [this] { fn_stars(); });
 }
 

@@ -179,6 +179,9 @@ void Game06Scene::hitLamb(int k) {
   hits += 1;
   lastLamb = k;
   fn_updateHUD();
+  // The tenth hit is the win: from here on leaving by prev or next is no
+  // skip, though the control bar closes only when the lamb has faded.
+  if (hits == kHitsToWin) markCompleted();
   // The tapped lamb must not also duck and pop a second lamb.
   engine::RefPtr<engine::Action> pending = std::move(hideAction_);
   if (pending) stopAction(pending.get());
@@ -204,6 +207,5 @@ void Game06Scene::endGame() {
   fn_hideHUD();
 
   final_ = fadeInPicture("game_6/6_final.png", kFinalZ);
-  markCompleted();
   engine::runAfter(this, 1.0, [this] { fn_stars(); });
 }

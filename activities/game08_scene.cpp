@@ -94,7 +94,7 @@ void Game08Scene::fn_playRightSound() {
 void Game08Scene::fn_playWrongSound() { audio().playEffect("audio/0_wrong.mp3"); }
 
 void Game08Scene::endActivity() {
-  closeControlBar(/*questionStaysEnabled=*/true);  // faded, it still replays the question
+  closeControlBar();  // faded, the question no longer answers: nothing replays over the praise
   markCompleted();
   engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }

@@ -267,8 +267,9 @@ TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
   int start = int(trace.lines().size());
   tapCard(a->state().targetCard);
   ASSERT_TRUE(runUntil([&] { return a->state().roundsWon == 3; }));
-  EXPECT_FALSE(a->isCompleted());
-  ASSERT_TRUE(runUntil([&] { return a->isCompleted(); }));
+  EXPECT_TRUE(a->isCompleted()) << "winning the last round is completing";
+  EXPECT_TRUE(a->nextButton()->isEnabled()) << "the bar closes only after the reveal";
+  ASSERT_TRUE(runUntil([&] { return !a->nextButton()->isEnabled(); }));
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(a->card(k)->pictureName(), face(k));
     if (k != a->state().targetCard) {
@@ -298,16 +299,20 @@ TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
   EXPECT_EQ(trace.count("log counterabort"), 0);
 }
 
+// Winning the third round is completing: a press during the reveal that
+// follows is no skip, and the completion is counted.
 TEST_F(RememberAndFind, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheEnd) {
   struct Case {
     const char* how;
+    int rounds;  // won before the press
     bool skip;
     const char* lands;
-  } cases[] = {{"next", true, "Game06Scene"}, {"prev", true, "Game04Scene"}, {"back", false, "MainMenuScene"}};
+  } cases[] = {{"next", 1, true, "Game06Scene"},  {"prev", 1, true, "Game04Scene"}, {"back", 1, false, "MainMenuScene"},
+               {"next", 3, false, "Game06Scene"}, {"prev", 3, false, "Game04Scene"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
-    Game05Scene* a = openGame();
-    winRound();
+    SCOPED_TRACE(std::string(c.how) + " after " + std::to_string(c.rounds) + " rounds");
+    Game05Scene* a = openGame(4);
+    for (int round = 0; round < c.rounds; ++round) winRound();
     std::string how = c.how;
     if (how == "back") {
       game->key(6);
@@ -315,6 +320,7 @@ TEST_F(RememberAndFind, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheEnd) {
       tapNode(how == "next" ? a->nextButton() : a->prevButton());
     }
     EXPECT_EQ(trace.count("log counterabort"), c.skip ? 1 : 0);
+    EXPECT_EQ(stored(kCompletedCounterKey), c.rounds == 3 ? 1 : 0);
     settle();
     EXPECT_EQ(screenName(), c.lands);
   }

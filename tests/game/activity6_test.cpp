@@ -140,12 +140,13 @@ TEST_F(LambField, TenHitsColourTenHeadsAndLeadToActivitySeven) {
     for (int i = 1; i <= 10; ++i)
       EXPECT_EQ(f->head(i)->pictureName(), i <= hit ? "game_6/6_head_2.png" : "game_6/6_head_1.png") << i;
   }
-  // The end: the bar's buttons fade and stop answering, the score bar slides away, the final picture comes.
-  EXPECT_FALSE(f->isCompleted());
-  game->advance(0.5);
+  // The tenth hit is the win, counted at once; then the end: the bar's
+  // buttons fade and stop answering, the score bar slides away, the final picture comes.
   EXPECT_TRUE(f->isCompleted());
   EXPECT_EQ(trace.count("log countercomplete"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
+  game->advance(0.5);
+  EXPECT_EQ(trace.count("log countercomplete"), 1);
   std::vector<engine::MenuItemImage*> buttons{f->prevButton(), f->nextButton(), f->homeButton(),
                                                f->questionButton(), f->soundOneButton(), f->soundTwoButton()};
   for (auto* b : buttons) EXPECT_FALSE(b->isEnabled());
@@ -280,34 +281,42 @@ TEST_F(LambField, TheQuestionSilencesThePopSoundsUntilTheButtonsReturn) {
   EXPECT_GE(trace.count("audio.effect audio/6_down.mp3"), 1);
 }
 
+// The tenth hit is the win: a press in the half second before the bar closes
+// leaves without a skip, and the completion is counted.
 TEST_F(LambField, LeavingBeforeTheTenthHitIsASkipAndAfterItTheBarIsClosed) {
   struct Case {
     const char* leave;
     int hitsFirst;
+    double thenWait;  // after the last hit, before the press
     int skips;
     const char* lands;
-  } cases[] = {{"next", 3, 1, "Game07Scene"}, {"prev", 3, 1, "Game05Scene"}, {"home", 3, 0, "MainMenuScene"},
-               {"back", 3, 0, "MainMenuScene"}, {"next", 10, 0, "Game07Scene"}};
+  } cases[] = {{"next", 3, 0.6, 1, "Game07Scene"},  {"prev", 3, 0.6, 1, "Game05Scene"},
+               {"home", 3, 0.6, 0, "MainMenuScene"}, {"back", 3, 0.6, 0, "MainMenuScene"},
+               {"next", 10, 0.6, 0, "Game07Scene"},  {"next", 10, 0.1, 0, "Game07Scene"},
+               {"prev", 10, 0.1, 0, "Game05Scene"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.leave) + " after " + std::to_string(c.hitsFirst) + " hits");
+    SCOPED_TRACE(std::string(c.leave) + " " + std::to_string(c.thenWait) + " s after " +
+                 std::to_string(c.hitsFirst) + " hits");
     Game06Scene* f = openField();
     while (f->hits < c.hitsFirst) {
       int k = waitForPop();
       ASSERT_NE(k, 0);
       tapLamb(k);
     }
-    game->advance(0.6);
+    game->advance(c.thenWait);
     trace.clear();
     std::string leave = c.leave;
     if (leave == "back") game->key(6);
     else tapNode(leave == "next" ? f->nextButton() : leave == "prev" ? f->prevButton() : f->homeButton());
-    if (c.hitsFirst == 10) {
+    bool barClosed = c.hitsFirst == 10 && c.thenWait > 0.5;
+    if (barClosed) {
       EXPECT_EQ(trace.count("scene.replace"), 0) << "the closed bar does not answer";
       game->advance(3);  // the activity moves on by itself
     }
     EXPECT_EQ(trace.count("scene.replace"), 1);
     EXPECT_EQ(trace.count("log counterabort"), c.skips);
     EXPECT_EQ(stored(kAbortedCounterKey), c.skips);
+    EXPECT_EQ(stored(kCompletedCounterKey), c.hitsFirst == 10 ? 1 : 0);
     settle();
     EXPECT_EQ(screenName(), c.lands);
   }

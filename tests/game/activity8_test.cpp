@@ -229,16 +229,16 @@ TEST_F(MemoryPairs, TheThirdPairFadesTheBarAndTheCelebrationLeadsToActivityThree
   EXPECT_TRUE(a->isCompleted());
   EXPECT_GE(countFrom(start, "log countercomplete 0"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
-  for (auto* b : {a->prevButton(), a->nextButton(), a->homeButton(), a->soundOneButton(), a->soundTwoButton()})
+  for (auto* b : {a->prevButton(), a->nextButton(), a->homeButton(), a->soundOneButton(), a->soundTwoButton(),
+                  a->questionButton()})
     EXPECT_FALSE(b->isEnabled());
-  EXPECT_TRUE(a->questionButton()->isEnabled());
   game->advance(0.6);
   for (auto* b : {a->prevButton(), a->nextButton(), a->homeButton(), a->soundOneButton(), a->soundTwoButton(),
                   a->questionButton()})
     EXPECT_EQ(b->getOpacity(), 0);
-  // Faded, the question still answers on its place; next, faded and disabled, does not.
+  // Faded and disabled, neither the question nor next answers: nothing replays over the praise.
   tapNode(a->questionButton());
-  EXPECT_EQ(countFrom(start, "audio.effect audio/8_qn.mp3"), 1);
+  EXPECT_EQ(countFrom(start, "audio.effect audio/8_qn.mp3"), 0);
   tapNode(a->nextButton());
   EXPECT_EQ(countFrom(start, "scene.replace"), 0);
   EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 0);
