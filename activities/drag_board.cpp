@@ -133,6 +133,7 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
     pieces_[k]->setScale(role(k).dragScale);
     pieces_[k]->setLocalZOrder(kDraggedZ);
     state_.dragging = k;
+    state_.draggedOut = false;
   } else {
     tapPlaced(k);
   }
@@ -172,13 +173,22 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
     pieces_[k]->setPosition(at);
     pieces_[k]->setScale(role(k).dragScale);
+    if (!holder_->getBoundingBox().containsPoint(at)) state_.draggedOut = true;
   }
 }
 
 void DragBoardScene::onTouchEnded(engine::Touch* touch) {
   removeStarTrail();
   int k = state_.dragging;
-  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) drop(k, touch->getLocation());
+  Vec2 at = touch->getLocation();
+  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
+    // A piece that never left the holder was not dropped anywhere (a target
+    // may reach over the holder): it goes back unjudged.
+    if (state_.draggedOut || !holder_->getBoundingBox().containsPoint(at))
+      drop(k, at);
+    else
+      putBackUnjudged(k);
+  }
   state_.dragging = 0;
   if (!state_.playOver && state_.placed == table_.count) {
     state_.playOver = true;
@@ -236,14 +246,16 @@ void DragBoardScene::showHeart() {
       engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 0.9f)})));
 }
 
+void DragBoardScene::putBackUnjudged(int k) {
+  sendHome(k);
+  stopHint(k);
+}
+
 void DragBoardScene::onTouchCancelled(engine::Touch*) {
   // A touch taken away (the screen changes) drops nothing: the piece goes home quietly.
   removeStarTrail();
   int k = state_.dragging;
-  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
-    sendHome(k);
-    stopHint(k);
-  }
+  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) putBackUnjudged(k);
   state_.dragging = 0;
 }
 

@@ -22,6 +22,7 @@ struct DragBoardState {
   int placed = 0;
   int wrongDrops = 0;  // of the piece offered now
   int dragging = 0;    // the piece being dragged, 0 when none
+  bool draggedOut = false;  // the finger dragging it has left the holder: only then is its drop judged
   bool piecesAnswer = true;  // false from the end of play until the activity lets them answer again
   bool playOver = false;     // all pieces placed and the end of play has begun
   int offered() const {
@@ -71,6 +72,7 @@ class DragBoardScene : public ActivityScene {
   void tapPlaced(int k);
   void drop(int k, engine::Vec2 at);
   void sendHome(int k);
+  void putBackUnjudged(int k);
   void startLoop(int k);
   void showHeart();
 

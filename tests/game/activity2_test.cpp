@@ -215,13 +215,14 @@ TEST_F(TwoCharacters, EveryOtherDropSendsTheCharacterBackToTheHolder) {
     Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : outlineAt(3 - k);
     trace.clear();
     dragOfferedTo(to);
-    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
+    // Back in the holder it never left, the piece is not judged: no miss.
+    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
     EXPECT_EQ(p->piece(k)->getPosition(), p->holder()->getPosition());
     EXPECT_FLOAT_EQ(p->piece(k)->getScale(), p->table().pieces[k].holderScale);
     EXPECT_EQ(p->piece(k)->getLocalZOrder(), 3);
     EXPECT_EQ(p->state().pieces[k], DragBoardState::kOffered);
-    EXPECT_EQ(p->state().wrongDrops, 1);
+    EXPECT_EQ(p->state().wrongDrops, where == kHolder ? 0 : 1);
     EXPECT_EQ(p->state().placed, where == kPlacedOutline ? 1 : 0);
     EXPECT_TRUE(p->target(k)->isVisible());
   }

@@ -206,14 +206,15 @@ TEST_F(PlacingBoard4, EveryOtherDropSendsTheCharacterBack) {
     ASSERT_FALSE(b->target(k)->getBoundingBox().containsPoint(to));
     trace.clear();
     dragOfferedTo(to);
-    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), 1);
+    // Back in the holder it never left, the piece is not judged: no miss.
+    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
     EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
     EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
     EXPECT_FLOAT_EQ(b->piece(k)->getScale(), kCast[k].holderScale);
     EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
     EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
     EXPECT_TRUE(b->target(k)->isVisible());
-    EXPECT_EQ(b->state().wrongDrops, 1);
+    EXPECT_EQ(b->state().wrongDrops, where == kHolder ? 0 : 1);
     EXPECT_EQ(b->state().placed, where == kFilledOutline ? 1 : 0);
   }
 }

@@ -2,6 +2,7 @@
 // real game: what differs from activity 4 (scales, the heart, the voices, the
 // loops with a rest) and the play to the end.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "activities/game07_scene.h"
@@ -244,5 +245,61 @@ TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {
               0);
     settle();
     EXPECT_EQ(screenName(), c.lands);
+  }
+}
+
+// The holder's centre lies inside outline 5's box: only a piece that has
+// really left the holder is judged where it is let go.
+TEST_F(PlacingBoard7, APieceThatNeverLeftTheHolderIsNeitherPlacedNorMissed) {
+  DragBoardScene* b = open();
+  ASSERT_TRUE(b->target(5)->getBoundingBox().containsPoint(holderAt()));
+  // Character 5 on offer, and one of the others.
+  int other = b->state().placeOrder[1] == 5 ? b->state().placeOrder[2] : b->state().placeOrder[1];
+  struct Case {
+    const char* name;
+    int piece;
+    std::function<void()> play;
+    DragBoardState::Piece after;
+    int wrong, right;
+  } cases[] = {
+      {"a tap on character 5", 5, [&] { game->tap(holderAt()); }, DragBoardState::kOffered, 0, 0},
+      {"a finger moved within the holder", 5,
+       [&] {
+         engine::Rect h = b->holder()->getBoundingBox();
+         game->drag(holderAt(), {h.minX() + 5, h.maxY() - 5}, 0.3);
+       },
+       DragBoardState::kOffered, 0, 0},
+      {"a tap on another character", other, [&] { game->tap(holderAt()); }, DragBoardState::kOffered, 0, 0},
+      {"another dragged out and back", other,
+       [&] {
+         game->touch(TouchPhase::Began, holderAt());
+         game->touch(TouchPhase::Moved, {400, 300});
+         game->touch(TouchPhase::Ended, holderAt());
+       },
+       DragBoardState::kOffered, 1, 0},
+      {"character 5 dragged out and back", 5,
+       [&] {
+         game->touch(TouchPhase::Began, holderAt());
+         game->touch(TouchPhase::Moved, {400, 300});
+         game->touch(TouchPhase::Ended, holderAt());
+       },
+       DragBoardState::kPlaced, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    b = open();  // the same seed: the same order of offers
+    while (offered() != c.piece && offered() != 0) placeOffered();
+    ASSERT_EQ(offered(), c.piece);
+    int misses = b->state().wrongDrops;
+    trace.clear();
+    c.play();
+    EXPECT_EQ(b->state().pieces[c.piece], c.after);
+    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), c.wrong);
+    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), c.right);
+    EXPECT_EQ(b->state().wrongDrops, c.after == DragBoardState::kPlaced ? 0 : misses + c.wrong);
+    if (c.after == DragBoardState::kOffered) {
+      EXPECT_EQ(b->piece(c.piece)->getPosition(), b->holder()->getPosition());
+      EXPECT_FLOAT_EQ(b->piece(c.piece)->getScale(), kCast[c.piece].holderScale);
+    }
   }
 }

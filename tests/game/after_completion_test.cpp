@@ -171,9 +171,9 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
     SCOPED_TRACE("activity " + std::to_string(row.number) + ", pending: " + row.pending);
     ActivityScene* a = openActivity(row.number, 4);
     row.playToTheLastMove();
-    ASSERT_EQ(a->activityDone, 0);
+    ASSERT_FALSE(a->isCompleted());
     row.lastMove();
-    ASSERT_EQ(a->activityDone, 1);
+    ASSERT_TRUE(a->isCompleted());
     // The winning move is the completion; the bar closes at the end of play
     // (at once, or after activity 5's reveal and activity 6's last lamb).
     ASSERT_TRUE(runUntil([&] { return !a->prevButton()->isEnabled(); }));
