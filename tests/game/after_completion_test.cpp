@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/drag_board.h"
+#include "activities/game02_scene.h"
 #include "activities/game03_scene.h"
 #include "activities/game05_scene.h"
 #include "activities/game06_scene.h"
@@ -36,6 +38,45 @@ class AfterCompletion : public ActivityTest {
     return {a->prevButton(), a->nextButton(), a->homeButton(), a->questionButton(), a->soundOneButton(),
             a->soundTwoButton()};
   }
+
+  // ---- activities 1, 2, 4 and 7: the offered piece onto its own target ----
+  DragBoardScene* board() { return as<DragBoardScene>(); }
+  void placeOffered() {
+    DragBoardScene* b = board();
+    int k = b->state().offered();
+    ASSERT_NE(k, 0);
+    game->drag(centreInWorld(b->holder()), centreInWorld(b->target(k)), 0.3);
+    ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+  }
+  void placeAllButOne() {
+    game->advance(3.2);  // the tune has started
+    while (board()->state().count - board()->state().placed > 1) placeOffered();
+  }
+  // A placed piece speaks (and wiggles, where its board says so); its restore follows 1.5 s later.
+  void tapPlacedPiece() {
+    DragBoardScene* b = board();
+    for (int k = 1; k <= b->state().count; ++k)
+      if (b->state().pieces[k] == DragBoardState::kPlaced) {
+        int said = trace.count("audio.music.volume 0.3");
+        tapNode(b->piece(k));
+        ASSERT_EQ(trace.count("audio.music.volume 0.3"), said + 1) << "piece " << k << " spoke";
+        return;
+      }
+    FAIL() << "no placed piece";
+  }
+  // Activity 2 after its praise: a placed character speaks while the
+  // characters listen, then the right colour is tapped once all are named.
+  void answerTheColourQuestion() {
+    Game02Scene* g = as<Game02Scene>();
+    if (!spokeInTheWindow_ && g->state().piecesAnswer && !g->question().optionsOpen) {
+      tapPlacedPiece();
+      spokeInTheWindow_ = true;
+    }
+    if (g->question().optionsOpen && !g->question().answered)
+      for (int i = 1; i <= Game02Scene::kOptions; ++i)
+        if (g->question().optionPic[i] == 1) tapNode(g->optionSlot(i));
+  }
+  bool spokeInTheWindow_ = false;
 
   // ---- activity 3: the head along the one open way to the gate ----
   void traceToTheGate() {
@@ -106,9 +147,10 @@ class AfterCompletion : public ActivityTest {
 
   // From the end of play until the activity moves on: at every frame no
   // button of the bar answers, and none shows once the bar has faded; every
-  // half second each button's place is tapped. Returns "" once the activity
-  // has moved on, else what went wrong first.
-  std::string watchTheWindow(double limit = 15) {
+  // half second each button's place is tapped; `play` runs at every frame
+  // (what the activity itself asks for on the way). Returns "" once the
+  // activity has moved on, else what went wrong first.
+  std::string watchTheWindow(const std::function<void()>& play, double limit = 30) {
     ActivityScene* a = activity();
     const double start = game->now();
     double nextTaps = start;
@@ -122,6 +164,7 @@ class AfterCompletion : public ActivityTest {
         if (b->isEnabled()) return b->pictureName() + " answers" + when;
         if (game->now() - start > 0.55 && b->getOpacity() > 0) return b->pictureName() + " shows" + when;
       }
+      if (play) play();
       if (game->now() >= nextTaps) {
         nextTaps += 0.5;
         for (Vec2 p : places)
@@ -140,7 +183,38 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
     const char* pending;  // what is left pending at the winning move
     std::function<void()> playToTheLastMove;
     std::function<void()> lastMove;
+    std::function<void()> inTheWindow = {};
   } rows[] = {
+      // A question replay and a placed piece's voice, both just before the last drop.
+      {1, "a question replay and a wiggle",
+       [this] {
+         placeAllButOne();
+         tapQuestion();
+         tapPlacedPiece();
+       },
+       [this] { placeOffered(); }},
+      // And after the praise a character's voice, while the colour question is on its way.
+      {2, "a question replay and a voice",
+       [this] {
+         placeAllButOne();
+         tapQuestion();
+         tapPlacedPiece();
+       },
+       [this] { placeOffered(); }, [this] { answerTheColourQuestion(); }},
+      {4, "a question replay and a voice",
+       [this] {
+         placeAllButOne();
+         tapQuestion();
+         tapPlacedPiece();
+       },
+       [this] { placeOffered(); }},
+      {7, "a question replay and a voice",
+       [this] {
+         placeAllButOne();
+         tapQuestion();
+         tapPlacedPiece();
+       },
+       [this] { placeOffered(); }},
       // Completed after the question, before the tune: the intro's start of the tune is still to come.
       {3, "the intro's tune", [this] { game->advance(1.2); }, [this] { traceToTheGate(); }},
       // The question waits while a card is judged: only the round's own steps are pending.
@@ -178,7 +252,8 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
     // (at once, or after activity 5's reveal and activity 6's last lamb).
     ASSERT_TRUE(runUntil([&] { return !a->prevButton()->isEnabled(); }));
     int from = int(trace.lines().size());
-    EXPECT_EQ(watchTheWindow(), "");
+    spokeInTheWindow_ = false;
+    EXPECT_EQ(watchTheWindow(row.inTheWindow), "");
 
     EXPECT_EQ(countFrom(from, "audio.effects.stopall"), 0) << "no question replayed";
     EXPECT_EQ(countFrom(from, "log counterabort"), 0);
