@@ -106,11 +106,11 @@ class AfterCompletion : public ActivityTest {
   // ---- activity 5: the card asked for, once the round takes answers ----
   void answerRound() {
     Game05Scene* g = as<Game05Scene>();
-    ASSERT_TRUE(runUntil([&] { return g->inputState == Game05Scene::kAccepted; }));
-    int won = g->roundsWon;
-    tapNode(g->card(g->targetCard));
-    ASSERT_EQ(g->roundsWon, won) << "judged only once the card is up";
-    ASSERT_TRUE(runUntil([&] { return g->roundsWon == won + 1; }));
+    ASSERT_TRUE(runUntil([&] { return g->state().inputState == Game05State::kAccepted; }));
+    int won = g->state().roundsWon;
+    tapNode(g->card(g->state().targetCard));
+    ASSERT_EQ(g->state().roundsWon, won) << "judged only once the card is up";
+    ASSERT_TRUE(runUntil([&] { return g->state().roundsWon == won + 1; }));
   }
 
   // ---- activity 6: the lamb that is up ----
@@ -133,15 +133,15 @@ class AfterCompletion : public ActivityTest {
     Game08Scene* g = as<Game08Scene>();
     int first = 0;
     for (int k = Game08Scene::kCards; k >= 1; --k)
-      if (g->cardState[k] == Game08Scene::kFaceDown) first = k;
+      if (g->state().cardState[k] == Game08State::kFaceDown) first = k;
     ASSERT_NE(first, 0);
     int twin = 0;
     for (int k = 1; k <= Game08Scene::kCards; ++k)
-      if (k != first && g->cardPicture[k] == g->cardPicture[first]) twin = k;
-    int found = g->pairsFound;
+      if (k != first && g->state().cardPicture[k] == g->state().cardPicture[first]) twin = k;
+    int found = g->state().pairsFound;
     tapNode(g->card(first));
     tapNode(g->card(twin));
-    ASSERT_TRUE(runUntil([&] { return g->pairsFound == found + 1 && g->openCount == 0; }));
+    ASSERT_TRUE(runUntil([&] { return g->state().pairsFound == found + 1 && g->state().openCount == 0; }));
   }
   void tapQuestion() { tapNode(activity()->questionButton()); }
 
@@ -222,7 +222,7 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
        [this] {
          answerRound();
          answerRound();
-         ASSERT_TRUE(runUntil([&] { return as<Game05Scene>()->inputState == Game05Scene::kAccepted; }));
+         ASSERT_TRUE(runUntil([&] { return as<Game05Scene>()->state().inputState == Game05State::kAccepted; }));
        },
        [this] { answerRound(); }},
       {6, "a question replay",
