@@ -191,11 +191,11 @@ def common_buttons():
     def star():
         # A gold star with a bright orange rim on a clear ground. The celebration adds a hundred
         # tinted copies at four times their size, so the picture gives little light of its own
-        # (low blue, a see-through middle, about a fifth of the square covered) and a burst
+        # (low blue, a mostly see-through middle, a rim round a fifth of the square) and a burst
         # reads as many stars, not a flash. Drawn large so the enlarged copies stay sharp.
-        s = poly(star_points(64, 68, 56, 24), "#ffb81f", stroke="#ff7418", sw=9,
-                 fill_opacity=0.5)
-        s += poly(star_points(64, 68, 30, 13), "#ffd84a", sw=0, opacity=0.6)
+        s = poly(star_points(64, 68, 56, 24), "#ffb81f", stroke="#ff7418", sw=11,
+                 fill_opacity=0.28)
+        s += poly(star_points(64, 68, 28, 12), "#ffd84a", sw=0, opacity=0.45)
         return doc(128, 128, s)
     out.append(Pic("common/star.png", 128, 128, star))
 
