@@ -20,6 +20,9 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   float radius = page.width * 0.08f;
   float travel = page.width + kTilt * page.height + 2 * radius * kPi;
   float fold = page.width + kTilt * page.height - progress * travel;
+  // The fold line is straight: its leftmost point is at the top or the bottom edge.
+  float foldTop = fold - kTilt * page.height * progress, foldBottom = fold - kTilt * page.height * (1 - progress);
+  mesh.flatUntil = std::max(0.f, std::floor(std::min(foldTop, foldBottom) / (page.width / columns)) * (page.width / columns));
   for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= columns; ++i) {
       Vec2 p(page.width * i / columns, page.height * j / rows);
@@ -53,25 +56,32 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   return mesh;
 }
 
-void drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress, bool backwards) {
+TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress,
+                       bool backwards, TextureId pageAlreadyIn) {
   Scene* under = backwards ? outScene : inScene;
   Scene* page = backwards ? inScene : outScene;
   float curl = backwards ? 1 - progress : progress;
-  if (under) under->visit(context, Affine(), 255);
-  if (!page) return;
   auto& director = Director::getInstance();
-  TextureId target = director.transitionTarget();
-  if (!target) return;
+  TextureId target = page ? director.transitionTarget() : 0;
+  Size win = director.getWinSize();
+  CurlMesh mesh = buildPageCurl(win, 24, 8, curl);
+  if (under) {
+    // Where the page lies flat it hides what is under it: draw only the rest.
+    bool hidden = target != 0 && mesh.flatUntil > 0;
+    if (hidden) context.pushClip(Affine(), Rect(mesh.flatUntil, 0, win.width - mesh.flatUntil, win.height));
+    under->visit(context, Affine(), 255);
+    if (hidden) context.popClip();
+  }
+  if (!target) return 0;
   RenderDevice& device = context.device();
   Size frame = director.getFrameSize();
-  Size win = director.getWinSize();
-  device.setRenderTarget(target);
-  static const float fullUv[4] = {0, 0, 1, 1};
-  context.drawQuad(0, Affine(), Rect(0, 0, win.width, win.height), fullUv, {250, 248, 240}, 255);
-  page->visit(context, Affine(), 255);
-  device.setRenderTarget(0);
+  // The target starts each use cleared; the page's screen covers all of it.
+  if (backwards || pageAlreadyIn != target) {
+    device.setRenderTarget(target);
+    page->visit(context, Affine(), 255);
+    device.setRenderTarget(0);
+  }
 
-  CurlMesh mesh = buildPageCurl(win, 24, 8, curl);
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.points.size());
   for (const CurlPoint& c : mesh.points) {
@@ -80,15 +90,25 @@ void drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float p
     auto shade = static_cast<uint8_t>(255 * c.shade);
     vertices.push_back({at.x, at.y, src.x / frame.width, src.y / frame.height, shade, shade, shade, 255});
   }
+  // The flat part left of `flatUntil` goes as one rectangle, so that no seams
+  // open between its cells; the cells right of it follow, back to front.
   std::vector<int> indices;
+  const int flatColumns = int(std::lround(mesh.flatUntil / (win.width / mesh.columns)));
+  if (flatColumns > 0) {
+    int top = mesh.rows * (mesh.columns + 1);
+    int q[6] = {0, flatColumns, top + flatColumns, 0, top + flatColumns, top};
+    indices.insert(indices.end(), q, q + 6);
+  }
   for (int cell : mesh.cellsBackToFront) {
     int i = cell % mesh.columns, j = cell / mesh.columns;
+    if (i < flatColumns) continue;
     int k = j * (mesh.columns + 1) + i;
     int q[6] = {k, k + 1, k + mesh.columns + 2, k, k + mesh.columns + 2, k + mesh.columns + 1};
     indices.insert(indices.end(), q, q + 6);
   }
   device.drawTriangles(target, BlendMode::Alpha, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
+  return backwards ? 0 : target;
 }
 
 }  // namespace engine

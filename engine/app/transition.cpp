@@ -59,7 +59,7 @@ std::string TransitionPageTurn::describe() const {
   return "pageturn " + formatNumber(duration_) + (backwards_ ? " backward" : " forward");
 }
 void TransitionPageTurn::drawTransition(DrawContext& context, Scene* outScene, float t) {
-  drawPageTurn(context, outScene, in_.get(), t, backwards_);
+  frozenPage_ = drawPageTurn(context, outScene, in_.get(), t, backwards_, frozenPage_);
 }
 
 }  // namespace engine

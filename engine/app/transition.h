@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class TransitionPageTurn : public TransitionScene {
 
  private:
   bool backwards_ = false;
+  TextureId frozenPage_ = 0;  // the target holding the frozen page, once drawn
 };
 
 }  // namespace engine

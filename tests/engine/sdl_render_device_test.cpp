@@ -254,3 +254,90 @@ TEST_F(SdlRenderDeviceTest, BadInputLogsOnceAndDrawsNothing) {
 }
 
 }  // namespace
+
+namespace pictures {
+
+// A picture with a gradient, opaque or with a soft alpha ramp.
+std::string writeGradientPng(const std::string& name, int w, int h, bool opaque) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+          SDL_MapRGBA(s->format, Uint8(x * 255 / w), Uint8(y * 255 / h), 90, opaque ? 255 : Uint8(40 + x * 200 / w));
+  std::string path = (sdltest::scratchDir() / name).string();
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  return path;
+}
+
+// The same quad drawn by plain SDL the way a picture is decoded and blended
+// by default: its own pixel format, alpha blending, over grey.
+SDL_Surface* drawnByPlainSdl(const std::string& path, const sdltest::Quad& q) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+  SDL_Surface* picture = IMG_Load(path.c_str());
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 90, 90, 90, 255);
+  SDL_RenderClear(r);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i)
+    v[i] = {{q.v[i].x, q.v[i].y}, {q.v[i].r, q.v[i].g, q.v[i].b, q.v[i].a}, {q.v[i].u, q.v[i].v}};
+  SDL_RenderGeometry(r, t, v, 4, q.i, 6);
+  SDL_RenderFlush(r);
+  SDL_DestroyTexture(t);
+  SDL_FreeSurface(picture);
+  SDL_DestroyRenderer(r);
+  return frame;
+}
+
+}  // namespace pictures
+
+// Pictures are kept in the frame's format, opaque ones are copied where they
+// are drawn fully opaque, and big ones scaled once: none of it may change
+// what a frame shows, scaled or not, past the frame's edges or not, tinted
+// or not, and the frame stays opaque.
+TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
+  struct Case {
+    const char* name;
+    bool opaque;
+    float x, y, w, h;
+    SDL_Color vertex;
+  } cases[] = {
+      {"opaque, unscaled", true, 100, 50, 300, 200, {255, 255, 255, 255}},
+      {"opaque, scaled to the frame", true, 0, 0, kW, kH, {255, 255, 255, 255}},
+      {"opaque, scaled past the frame's edges", true, 0, -73.5f, 1280, 865, {255, 255, 255, 255}},
+      {"opaque, tinted", true, 0, -73.5f, 1280, 865, {200, 230, 180, 255}},
+      {"opaque, faded", true, 0, 0, kW, kH, {255, 255, 255, 128}},
+      {"soft alpha, unscaled", false, 100, 50, 300, 200, {255, 255, 255, 255}},
+      {"soft alpha, scaled past the frame's edges", false, -20, -40, 1320, 800, {255, 255, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    std::string path = pictures::writeGradientPng(c.opaque ? "opaque.png" : "soft.png", 300, 200, c.opaque);
+    auto texture = device->loadTexture(path);
+    ASSERT_TRUE(texture.ok());
+    auto q = quad(c.x, c.y, c.w, c.h, c.vertex);
+    q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
+    SDL_Surface* plain = pictures::drawnByPlainSdl(path, q);
+    for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {  // the second frame reuses what the first made
+      device->beginFrame(kW, kH);
+      draw(0, BlendMode::Alpha, quad(0, 0, kW, kH, {90, 90, 90, 255}));
+      draw(texture.id, BlendMode::Alpha, q);
+      device->endFrame();
+      SDL_Surface* f = frame();
+      int worst = 0;
+      bool opaqueFrame = true;
+      for (int y = 0; y < kH; y += 3)
+        for (int x = 0; x < kW; x += 3) {
+          SDL_Color a = pixelAt(f, x, y), b = pixelAt(plain, x, y);
+          worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+          opaqueFrame = opaqueFrame && a.a == 255;
+        }
+      EXPECT_LE(worst, c.opaque ? 2 : 4) << c.name;  // SDL's own two blenders round apart by a few levels
+      EXPECT_TRUE(opaqueFrame) << c.name;
+    }
+    SDL_FreeSurface(plain);
+    device->releaseTexture(texture.id);
+  }
+}

@@ -29,12 +29,39 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Scaled copies not drawn for this many frames are dropped (a screen that left).
+constexpr uint64_t kScaledKeepFrames = 120;
+
+// The batch is one upright rectangle showing the whole texture the right way
+// up, in one colour: then SDL copies it as a (scaled) blit. Its size in whole
+// pixels, as SDL's blit takes it, goes to `width` and `height`.
+bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, int* width,
+                         int* height) {
+  if (v.size() != 4 || indices.size() != 6) return false;
+  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+  for (const Vertex& p : v) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    if (p.r != v[0].r || p.g != v[0].g || p.b != v[0].b || p.a != v[0].a) return false;
+  }
+  for (const Vertex& p : v) {
+    bool left = p.x == x0, top = p.y == y0;
+    if ((!left && p.x != x1) || (!top && p.y != y1)) return false;
+    if (p.u != (left ? 0.f : 1.f) || p.v != (top ? 0.f : 1.f)) return false;
+  }
+  *width = std::max(1, int(x1 - x0));
+  *height = std::max(1, int(y1 - y0));
+  return true;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice() = default;
 
 SdlRenderDevice::~SdlRenderDevice() {
-  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [id, entry] : textures_) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+  }
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
@@ -83,10 +110,16 @@ bool SdlRenderDevice::adoptRenderer(SDL_Renderer* renderer) {
 }
 
 TextureInfo SdlRenderDevice::adoptTexture(SDL_Texture* texture, int width, int height,
-                                          bool target) {
+                                          bool target, bool opaque) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureId id = nextId_++;
-  textures_[id] = Entry{texture, width, height, target, 0};
+  Entry entry;
+  entry.texture = texture;
+  entry.width = width;
+  entry.height = height;
+  entry.target = target;
+  entry.opaque = opaque;
+  textures_[id] = entry;
   return {id, width, height};
 }
 
@@ -100,43 +133,35 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     logOnce("unopened", "no renderer yet: %s is not loaded", fullPath);
     return {};
   }
-  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
-  unsigned char header[24];
-  int w = 0, h = 0;
-  if (file && SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
-      pngSizeFromHeader(header, sizeof header, &w, &h) && !pictureSizeAllowed(fullPath, w, h)) {
-    SDL_RWclose(file);
+  FramePixels pixels = decodePicture(fullPath);
+  if (pixels.tooLarge) {
+    pictureSizeAllowed(fullPath, pixels.width, pixels.height);  // says so in the log
     return {};
   }
-  SDL_Surface* surface = nullptr;
-  if (file && SDL_RWseek(file, 0, RW_SEEK_SET) == 0)
-    surface = IMG_Load_RW(file, 1);  // closes the file, also on failure
-  else if (file)
-    SDL_RWclose(file);
-  if (surface && !pictureSizeAllowed(fullPath, surface->w, surface->h)) {  // not a PNG: checked once decoded
-    SDL_FreeSurface(surface);
-    return {};
-  }
-  if (!surface) {
+  if (!pixels) {
     engine::log("missing picture: %s", fullPath.c_str());
     return {};
   }
-  return adoptSurface(surface);
+  return adoptPixels(pixels);
 }
 
 TextureInfo SdlRenderDevice::createTexture(SDL_Surface* pixels) {
   if (!renderer_ || !pixels) return {};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-  if (!texture) {
-    engine::log("could not make a texture: %s", SDL_GetError());
-    return {};
-  }
-  return adoptTexture(texture, pixels->w, pixels->h, false);
+  return adoptPixels(toFramePixels(SDL_DuplicateSurface(pixels)));
 }
 
-TextureInfo SdlRenderDevice::adoptSurface(SDL_Surface* surface) {
-  TextureInfo info = createTexture(surface);
-  SDL_FreeSurface(surface);
+TextureInfo SdlRenderDevice::adoptPixels(FramePixels pixels) {
+  if (!pixels) return {};
+  SDL_Surface* s = pixels.surface;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
+    engine::log("could not make a texture: %s", SDL_GetError());
+    if (texture) SDL_DestroyTexture(texture);
+    SDL_FreeSurface(s);
+    return {};
+  }
+  TextureInfo info = adoptTexture(texture, s->w, s->h, false, pixels.opaque);
+  SDL_FreeSurface(s);
   return info;
 }
 
@@ -155,7 +180,7 @@ TextureInfo SdlRenderDevice::renderText(const TextRequest& request) {
     engine::log("could not render text \"%s\": %s", request.text.c_str(), TTF_GetError());
     return {};
   }
-  return adoptSurface(surface);
+  return adoptPixels(toFramePixels(surface));
 }
 
 void SdlRenderDevice::releaseTexture(TextureId id) {
@@ -164,6 +189,7 @@ void SdlRenderDevice::releaseTexture(TextureId id) {
   if (batchTexture_ == id) flushBatch();
   if (currentTarget_ == id) setRenderTarget(0);
   SDL_DestroyTexture(it->second.texture);
+  if (it->second.scaled) SDL_DestroyTexture(it->second.scaled);
   textures_.erase(it);
 }
 
@@ -186,7 +212,7 @@ TextureInfo SdlRenderDevice::createRenderTarget(int width, int height) {
   SDL_SetRenderTarget(renderer_, texture);
   clearToBlack();
   SDL_SetRenderTarget(renderer_, previous);
-  TextureInfo info = adoptTexture(texture, width, height, true);
+  TextureInfo info = adoptTexture(texture, width, height, true, true);
   textures_[info.id].clearedInFrame = frameNumber_;
   return info;
 }
@@ -231,6 +257,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
   }
   ++frameNumber_;
+  if (frameNumber_ % kScaledKeepFrames == 0) dropScaledCopies(false);
   currentTarget_ = 0;
   selectTarget(frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);  // a frame starts unclipped
@@ -282,8 +309,10 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
       }
   }
   if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flushBatch();
+  if (batchIndices_.empty()) batchOpaque_ = true;
   batchTexture_ = texture;
   batchBlend_ = blend;
+  for (int i = 0; i < vertexCount && batchOpaque_; ++i) batchOpaque_ = vertices[i].a == 255;
 
   const int base = int(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
@@ -309,27 +338,71 @@ void SdlRenderDevice::setClipRect(const Rect* pixels) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+SDL_Texture* SdlRenderDevice::scaledForBatch(Entry& entry) {
+  int width = 0, height = 0;
+  if (!software_ || !wholeUprightPicture(batchVertices_, batchIndices_, &width, &height) ||
+      (width == entry.width && height == entry.height))
+    return entry.texture;
+  // Small pictures change size as they pulse and grow: only big ones stay scaled.
+  if (!entry.opaque && width * height < frameWidth_ * frameHeight_ / 4) return entry.texture;
+  if (!entry.scaled || entry.scaledWidth != width || entry.scaledHeight != height) {
+    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+    entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!entry.scaled) return entry.texture;
+    entry.scaledWidth = width;
+    entry.scaledHeight = height;
+    // SDL's own scaled blit, once: what it would have made every frame.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, entry.scaled);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetTextureScaleMode(entry.scaled, SDL_ScaleModeLinear);
+  }
+  entry.scaledUsedInFrame = frameNumber_;
+  return entry.scaled;
+}
+
+void SdlRenderDevice::dropScaledCopies(bool all) {
+  for (auto& [id, entry] : textures_)
+    if (entry.scaled && (all || frameNumber_ - entry.scaledUsedInFrame > kScaledKeepFrames)) {
+      SDL_DestroyTexture(entry.scaled);
+      entry.scaled = nullptr;
+    }
+}
+
 void SdlRenderDevice::flushBatch() {
   if (batchIndices_.empty()) {
     batchVertices_.clear();
     return;
   }
   SDL_Texture* texture = nullptr;
+  Entry* entry = nullptr;
   int textureWidth = 0, textureHeight = 0;
   if (batchTexture_ != 0) {
     auto it = textures_.find(batchTexture_);
     if (it != textures_.end()) {
-      texture = it->second.texture;
-      textureWidth = it->second.width;
-      textureHeight = it->second.height;
+      entry = &it->second;
+      texture = entry->texture;
+      textureWidth = entry->width;
+      textureHeight = entry->height;
     }
   }
   if (batchTexture_ == 0 || texture) {
     if (software_)
-      prepareSoftwareGeometry(batchVertices_, batchIndices_, textureWidth, textureHeight,
-                              batchBlend_);
+      prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth,
+                              textureHeight, batchBlend_);
+    // Opaque pixels drawn fully opaque: blending would give the same, slower.
+    bool copy = entry && entry->opaque && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
+    if (entry) texture = scaledForBatch(*entry);
     if (texture)
-      SDL_SetTextureBlendMode(texture, sdlBlend(batchBlend_));
+      SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     else
       SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batchBlend_));
     const Vertex* v = batchVertices_.data();
@@ -380,6 +453,13 @@ SDL_Surface* SdlRenderDevice::copyFramePixels() {
     pixels = nullptr;
   }
   SDL_SetRenderTarget(renderer_, previous);
+  // The frame is opaque; SDL's fast blender leaves a level or two off the
+  // alpha of soft edges, which a screenshot must not show as transparency.
+  if (pixels)
+    for (int y = 0; y < pixels->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < pixels->w; ++x) row[x] |= 0xFF000000u;
+    }
   return pixels;
 }
 

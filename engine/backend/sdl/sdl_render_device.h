@@ -11,6 +11,13 @@
 // cleared to opaque black, as `beginFrame` clears the frame; so a target holds
 // exactly the picture the frame would have shown, and drawing it back with
 // vertex alpha fades that picture correctly.
+//
+// Speed on the software renderer: every texture is kept in the frame's pixel
+// format (ARGB8888); an opaque picture (or target) drawn fully opaque is
+// copied instead of blended; and a picture drawn whole as one upright
+// rectangle of another size (a background scaled to the frame) is scaled
+// once and then drawn unscaled, instead of SDL scaling it into a temporary
+// picture every frame. The pixels are the ones SDL's scaled blit gives.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +26,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/sdl_font_cache.h"
+#include "engine/backend/sdl/sdl_picture.h"
 #include "engine/render/render_device.h"
 
 struct SDL_Renderer;
@@ -68,8 +76,8 @@ class SdlRenderDevice : public RenderDevice {
   bool isOpen() const { return renderer_ != nullptr; }
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
-  // A copy of the frame's pixels (ARGB8888, frame size) for tests and
-  // screenshots; nullptr before the first frame. The caller frees it.
+  // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
+  // and screenshots; nullptr before the first frame. The caller frees it.
   SDL_Surface* copyFramePixels();
 
  private:
@@ -77,13 +85,22 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool target = false;
+    bool opaque = false;          // every pixel opaque (targets always are)
     uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
+    // The whole picture scaled once to the size it is drawn at.
+    SDL_Texture* scaled = nullptr;
+    int scaledWidth = 0, scaledHeight = 0;
+    uint64_t scaledUsedInFrame = 0;
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
-  TextureInfo adoptTexture(SDL_Texture* texture, int width, int height, bool target);
-  TextureInfo adoptSurface(SDL_Surface* surface);  // frees the surface
+  TextureInfo adoptTexture(SDL_Texture* texture, int width, int height, bool target, bool opaque);
+  TextureInfo adoptPixels(FramePixels pixels);  // frees the pixels
   void flushBatch();
+  // The texture that draws the batch: the picture itself, or its copy scaled
+  // to the batch's one upright rectangle.
+  SDL_Texture* scaledForBatch(Entry& entry);
+  void dropScaledCopies(bool all);
   void selectTarget(SDL_Texture* texture);
   void clearToBlack();
   void logOnce(const std::string& key, const char* format, const std::string& detail);
@@ -108,8 +125,10 @@ class SdlRenderDevice : public RenderDevice {
   // The batch: consecutive triangles of one texture and blend mode.
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;
+  std::vector<int> spareIndices_;  // reused by the software preparation: no allocation per batch
   TextureId batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Alpha;
+  bool batchOpaque_ = true;  // every vertex alpha in the batch is 255
   uint64_t submissions_ = 0;
 
   std::unordered_set<std::string> logged_;  // problems reported once per run

@@ -97,10 +97,12 @@ void emitTriangle(std::vector<Vertex>& v, std::vector<int>& out, int a, int b, i
 }  // namespace
 
 void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                             int textureWidth, int textureHeight, BlendMode blend) {
+                             std::vector<int>& spare, int textureWidth, int textureHeight,
+                             BlendMode blend) {
   const bool textured = textureWidth > 0 && textureHeight > 0;
   const bool fillsBlendRight = blend == BlendMode::Alpha;
-  std::vector<int> out;
+  std::vector<int>& out = spare;
+  out.clear();
   out.reserve(indices.size());
   const size_t triangles = indices.size() / 3;
   for (size_t t = 0; t < triangles; ++t) {

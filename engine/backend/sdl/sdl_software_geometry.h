@@ -16,9 +16,12 @@
 
 namespace engine::sdl {
 
-// Rewrites `indices` (and appends vertices) in place. `textureWidth` and
-// `textureHeight` are 0 for untextured triangles.
+// Rewrites `indices` (and appends vertices) in place, using `spare` as room
+// for the new indices (kept between calls, so that nothing is allocated once
+// it has grown). `textureWidth` and `textureHeight` are 0 for untextured
+// triangles.
 void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                             int textureWidth, int textureHeight, BlendMode blend);
+                             std::vector<int>& spare, int textureWidth, int textureHeight,
+                             BlendMode blend);
 
 }  // namespace engine::sdl

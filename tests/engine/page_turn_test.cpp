@@ -1,0 +1,73 @@
+// The page turn on screen: the screen being left is frozen, so a forward
+// turn pictures its page once; a backward turn's page is the screen being
+// entered, which moves, so it is pictured every frame. Either way the flat
+// part of the page covers what lies under it.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/app/transition.h"
+#include "engine/scene/sprite.h"
+#include "engine_fixture.h"
+
+namespace {
+
+class PageTurnTest : public EngineTest {
+ protected:
+  // A scene of one white picture over the whole design area, tinted.
+  engine::Scene* tintedScene(engine::Color3B tint, engine::Sprite** picture) {
+    engine::Scene* scene = engine::Scene::create();
+    auto* sprite = engine::Sprite::create("white.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setColor(tint);
+    scene->addChild(sprite);
+    *picture = sprite;
+    return scene;
+  }
+  // The colour of the frame at a frame pixel (y down), from a screenshot.
+  SDL_Color frameAt(int x, int y) {
+    std::string path = dataDir() + "/frame.png";
+    EXPECT_TRUE(director().screenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    SDL_Color c{};
+    if (!shot) return c;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_GetRGBA(static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x], argb->format, &c.r, &c.g, &c.b, &c.a);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+    return c;
+  }
+  void writeWhitePicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, (assetDir() + "/white.png").c_str());
+    SDL_FreeSurface(s);
+  }
+};
+
+TEST_F(PageTurnTest, AForwardPageIsPicturedOnceABackwardOneEveryFrame) {
+  writeWhitePicture();
+  struct Case {
+    bool backwards;
+    int framesIn;  // until a quarter of the page is left to turn: its left part lies flat
+    bool pageChangeShows;
+  } cases[] = {{false, 15, false}, {true, 45, true}};
+  for (const auto& c : cases) {
+    engine::Sprite *oldPicture = nullptr, *newPicture = nullptr;
+    director().replaceScene(tintedScene({200, 0, 0}, &oldPicture));
+    frames(2);
+    engine::Scene* next = tintedScene({0, 0, 200}, &newPicture);
+    director().replaceScene(engine::TransitionPageTurn::create(1, next, c.backwards));
+    frames(c.framesIn);
+    engine::Sprite* page = c.backwards ? newPicture : oldPicture;
+    SDL_Color before = frameAt(20, 320);
+    EXPECT_EQ(before.r, c.backwards ? 0 : 200) << c.backwards;
+    EXPECT_EQ(before.b, c.backwards ? 200 : 0) << c.backwards;
+    page->setColor({0, 200, 0});  // only a moving page may change
+    frames(1);
+    SDL_Color after = frameAt(20, 320);
+    EXPECT_EQ(after.g == 200, c.pageChangeShows) << c.backwards;
+    frames(90 - c.framesIn);  // the turn ends
+  }
+}
+
+}  // namespace
