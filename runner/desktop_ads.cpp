@@ -177,7 +177,7 @@ void DesktopAds::drawInterstitial(DrawContext& context, Size visible) {
   drawText(context, "Tap to close", h * 0.08f, {card.midX(), card.minY() + h * 0.2f}, kInk);
 }
 
-void DesktopAds::drawText(DrawContext& context, const std::string& text, float points, Vec2 centre,
+void DesktopAds::drawText(DrawContext& context, std::string_view text, float points, Vec2 centre,
                           Color3B colour) {
   Director* director = Director::getInstanceOrNull();
   engine::View* view = director ? director->getView() : nullptr;
@@ -192,14 +192,13 @@ void DesktopAds::drawText(DrawContext& context, const std::string& text, float p
                    colour, 255);
 }
 
-engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, const std::string& text,
+engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, std::string_view text,
                                             int pixelSize) {
   if (&device != textDevice_) {  // a new engine run: the old textures went with its device
     texts_.clear();
     textDevice_ = &device;
   }
-  auto key = std::make_pair(text, pixelSize);
-  auto found = texts_.find(key);
+  auto found = texts_.find(TextKeyView{text, pixelSize});
   if (found != texts_.end()) return found->second;
   std::string font = Director::getInstance().getFileUtils().fullPathForFilename(kFont);
   engine::TextureInfo texture;
@@ -207,9 +206,9 @@ engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, const 
     if (!fontMissingLogged_) engine::log("desktop ads: missing font %s, drawn without text", kFont);
     fontMissingLogged_ = true;
   } else {
-    texture = device.renderText({font, pixelSize, text, 0});
+    texture = device.renderText({font, pixelSize, std::string(text), 0});
   }
-  texts_[key] = texture;  // a failure is kept too: one log line, no retries
+  texts_.emplace(TextKey{std::string(text), pixelSize}, texture);  // a failure is kept too: one log line, no retries
   return texture;
 }
 

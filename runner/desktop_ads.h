@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -65,9 +66,9 @@ class DesktopAds {
   void drawFeedPanel(engine::DrawContext& context, engine::Size visible);
   void drawInterstitial(engine::DrawContext& context, engine::Size visible);
   // `text` centred at `centre`, `points` design units tall, tinted.
-  void drawText(engine::DrawContext& context, const std::string& text, float points,
+  void drawText(engine::DrawContext& context, std::string_view text, float points,
                 engine::Vec2 centre, engine::Color3B colour);
-  engine::TextureInfo textTexture(engine::RenderDevice& device, const std::string& text,
+  engine::TextureInfo textTexture(engine::RenderDevice& device, std::string_view text,
                                   int pixelSize);
   void releaseTextures();
 
@@ -83,6 +84,22 @@ class DesktopAds {
 
   // Rendered texts by (text, pixel size), on the device they were made on.
   engine::RenderDevice* textDevice_ = nullptr;
-  std::map<std::pair<std::string, int>, engine::TextureInfo> texts_;
+  // Looked up by a view of the text, so that drawing makes no string.
+  struct TextKey {
+    std::string text;
+    int pixelSize;
+  };
+  struct TextKeyView {
+    std::string_view text;
+    int pixelSize;
+  };
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::pair(std::string_view(a.text), a.pixelSize) < std::pair(std::string_view(b.text), b.pixelSize);
+    }
+  };
+  std::map<TextKey, engine::TextureInfo, TextKeyLess> texts_;
   bool fontMissingLogged_ = false;
 };

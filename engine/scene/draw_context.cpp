@@ -16,27 +16,27 @@ void DrawContext::pushClip(const Affine& transform, const Rect& local) {
   Vec2 b = toFramePixels({design.maxX(), design.minY()});
   float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-  if (!clips_.empty()) {
-    const Rect& outer = clips_.back();
-    x0 = std::max(x0, outer.minX());
-    y0 = std::max(y0, outer.minY());
-    x1 = std::min(x1, outer.maxX());
-    y1 = std::min(y1, outer.maxY());
+  if (const Rect* outer = innermostClip()) {
+    x0 = std::max(x0, outer->minX());
+    y0 = std::max(y0, outer->minY());
+    x1 = std::min(x1, outer->maxX());
+    y1 = std::min(y1, outer->maxY());
   }
-  clips_.emplace_back(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
-  device_.setClipRect(&clips_.back());
+  ++clipDepth_;
+  if (clipDepth_ <= kMaxClips) clips_[clipDepth_ - 1] = Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+  device_.setClipRect(innermostClip());
 }
 
 void DrawContext::popClip() {
-  if (clips_.empty()) return;
-  clips_.pop_back();
-  device_.setClipRect(clips_.empty() ? nullptr : &clips_.back());
+  if (clipDepth_ == 0) return;
+  --clipDepth_;
+  device_.setClipRect(innermostClip());
 }
 
 void DrawContext::drawQuad(TextureId texture, const Affine& transform, const Rect& local,
                            const float uv[4], Color3B color, uint8_t opacity, BlendMode blend) {
   if (opacity == 0) return;
-  if (!clips_.empty() && (clips_.back().size.width <= 0 || clips_.back().size.height <= 0)) return;
+  if (const Rect* clip = innermostClip(); clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
   const Vec2 corners[4] = {{local.minX(), local.maxY()}, {local.maxX(), local.maxY()},
                            {local.maxX(), local.minY()}, {local.minX(), local.minY()}};
   const float us[4] = {uv[0], uv[2], uv[2], uv[0]};

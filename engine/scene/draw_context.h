@@ -1,7 +1,7 @@
 #pragma once
 // Turns nodes' quads in design units into frame-pixel triangles for the
 // render device.
-#include <vector>
+#include <algorithm>
 
 #include "engine/core/math.h"
 #include "engine/render/render_device.h"
@@ -32,7 +32,14 @@ class DrawContext {
   Affine toFrame_;
   float frameHeight_;
   int quads_ = 0;
-  std::vector<Rect> clips_;  // frame pixels, y down; the innermost last
+  // Frame pixels, y down; the innermost last. A fixed stack: a frame's drawing
+  // allocates nothing. Deeper nesting than this keeps the innermost limit.
+  static constexpr int kMaxClips = 16;
+  Rect clips_[kMaxClips];
+  int clipDepth_ = 0;  // pushes not yet popped (may pass kMaxClips)
+  const Rect* innermostClip() const {
+    return clipDepth_ ? &clips_[std::min(clipDepth_, kMaxClips) - 1] : nullptr;
+  }
 };
 
 }  // namespace engine
