@@ -254,35 +254,57 @@ class Person:
                 s += circle(cx - 0.5 * r + 0.25 * r * k, cy - 0.62 * r, 0.16 * r, hc, sw=3.5)
         return s
 
+    def _head_discs(self):
+        """Discs (x, y, radius) that together cover the head and hair, outlines included."""
+        cx, cy = self.head_c
+        r = self.head_r
+        st = self.s["hair_style"]
+        discs = [(cx, cy, r + 3)]
+        discs += [(cx + side * 0.97 * r, cy + 0.12 * r, 0.2 * r + 3) for side in (-1, 1)]
+        for k in range(13):  # the hair cap's rim: the curve drawn in _cap
+            t = k / 12
+            x = ((1 - t) ** 3 * -1.03 + 3 * (1 - t) ** 2 * t * -1.2 + 3 * (1 - t) * t * t * 1.2 + t ** 3 * 1.03)
+            y = ((1 - t) ** 3 * 0.3 + 3 * (1 - t) ** 2 * t * -1.45 + 3 * (1 - t) * t * t * -1.45 + t ** 3 * 0.3)
+            discs.append((cx + x * r, cy + y * r, 3))
+        if st == "bunches":
+            for side in (-1, 1):
+                discs += [(cx + side * 1.02 * r, cy - 0.05 * r, 0.4 * r + 3),
+                          (cx + side * 0.8 * r, cy - 0.55 * r, 18)]
+        elif st == "curly":
+            for k in range(11):
+                a = math.radians(180 + 18 * k)
+                discs.append((cx + 1.05 * r * math.cos(a), cy - 0.05 * r + r * math.sin(a), 0.3 * r + 3))
+            discs += [(cx + side * 1.08 * r, cy + 0.35 * r, 0.28 * r + 3) for side in (-1, 1)]
+        elif st == "plaits":
+            for side in (-1, 1):
+                x0, y0 = cx + side * 0.85 * r, cy + 0.1 * r
+                discs += [(x0, y0, 18), (x0 + side * 8, y0 + 50, 18), (x0 + side * 4, y0 + 100, 18),
+                          (x0 + side * 4, y0 + 104, 18)]
+        elif st == "bun":
+            discs.append((cx, cy - 1.05 * r, 0.42 * r + 3))
+        return discs
+
     def extent(self, pose):
         """The box (x0, y0, x1, y1) the posed drawing covers, outlines included, in local units:
         a little larger than the paint, never smaller."""
         cx, cy = self.head_c
-        r = self.head_r
-        st = self.s["hair_style"]
-        top = cy - (1.5 * r if st == "bun" else 1.12 * r)
-        bottom = cy + 0.1 * r + 122 if st == "plaits" else cy + 1.05 * r
-        half = 1.45 * r + 4 if st in ("bunches", "curly") else 1.2 * r + 4
-        neck = (100, cy + r * 0.85)
-        pts = [_rot(x, y, pose.get("tilt", 0), *neck)
-               for x, y in ((cx - half, top), (cx + half, top), (cx - half, bottom), (cx + half, bottom))]
-        reach = [(100 - 56, self.sh_y - 6, 0), (100 + 56, self.sh_y - 6, 0), (48, 296, 4), (152, 296, 4)]
+        neck = (100, cy + self.head_r * 0.85)
+        tilt = pose.get("tilt", 0)
+        discs = [(*_rot(x, y, tilt, *neck), m) for x, y, m in self._head_discs()]
+        discs += [(100 - 56, self.sh_y - 6, 0), (100 + 56, self.sh_y - 6, 0), (48, 296, 4), (152, 296, 4)]
         if self.teacher:
-            reach += [(54, 350, 4), (146, 350, 4)]
+            discs += [(54, 350, 4), (146, 350, 4)]
         for side, a, e in ((-1, pose.get("armL", 12), pose.get("elbL", 0)),
                            (1, pose.get("armR", 12), pose.get("elbR", 0))):
             for k, (x, y) in enumerate(self._arm_joints(side, a, e)):
-                reach.append((x, y, 15 if k < 2 else 14))
+                discs.append((x, y, 15 if k < 2 else 14))
         for side, key in ((-1, "legL"), (1, "legR")):
             _, fx, fy = self._foot(side, pose.get(key, 0))
-            reach.append((fx + side * 7 - side * 1, fy + 4, 22))
-        for x, y, m in reach:
-            pts += [(x - m, y - m), (x + m, y + m), (x - m, y + m), (x + m, y - m)]
-        lean = pose.get("lean", 0)
-        pts = [_rot(x, y, lean, 100, self.foot_y) for x, y in pts]
-        bob = pose.get("bob", 0)
-        xs, ys = [x for x, _ in pts], [y + bob for _, y in pts]
-        return min(xs), min(ys), max(xs), max(ys)
+            discs.append((fx + side * 7, fy + 4, 22))
+        lean, bob = pose.get("lean", 0), pose.get("bob", 0)
+        placed = [(*_rot(x, y, lean, 100, self.foot_y), m) for x, y, m in discs]
+        return (min(x - m for x, _, m in placed), min(y - m for _, y, m in placed) + bob,
+                max(x + m for x, _, m in placed), max(y + m for _, y, m in placed) + bob)
 
     def draw(self, pose):
         sp = self.s

@@ -57,10 +57,11 @@ def tri(t):
 
 
 def wave_pose(t, side="R"):
-    """Arm comes up, waves twice, goes down."""
+    """Arm comes up, waves twice, goes down; the elbow bends on the way, so the hand rises
+    past the shoulder instead of reaching out sideways."""
     up = min(1.0, tri(t) * 2.2)
     a = 12 + up * 138
-    e = up * (-25 + 35 * math.sin(4 * math.pi * t))
+    e = up * (-25 + 35 * math.sin(4 * math.pi * t)) + 90 * math.sin(math.pi * up)
     p = {f"arm{side}": a, f"elb{side}": e, "tilt": 6 * math.sin(2 * math.pi * t) * up,
          "mouth": "open" if 0.3 < t < 0.7 else "smile"}
     return p
@@ -127,7 +128,8 @@ def anim_hop_wave(n):
     for i in range(n):
         t = i / n
         jump = math.sin(math.pi * t)
-        out.append({"bob": -24 * jump, "armR": 12 + 148 * jump, "elbR": -20 * jump,
+        out.append({"bob": -24 * jump, "armR": 12 + 148 * jump,
+                    "elbR": -20 * jump + 70 * math.sin(math.pi * jump),
                     "armL": 12 + 30 * jump, "legL": 6 * jump, "legR": 6 * jump,
                     "mouth": "open" if jump > 0.4 else "smile"})
     return out
