@@ -17,6 +17,8 @@ constexpr const char* kNext = "common/bn_next.png";
 constexpr const char* kHome = "common/bn_home.png";
 constexpr const char* kHolder = "common/holder.png";
 constexpr const char* kCardBack = "game_5/5_card_0.png";
+constexpr const char* kGatePanel = "0_childLock/base/base_blue.png";
+constexpr const char* kStar = "common/star.png";
 
 // The outlines a character or sticker in the holder may be dropped on.
 const std::vector<std::string>& dropTargets(int activity) {
@@ -71,10 +73,43 @@ bool Autoplay::watch(GameSession& game) {
     if (next) visit_.sawNext = true;
     if (!next && visit_.sawNext) {
       visit_.finished = true;
+      visit_.finishedAt = game.now();
       completed_.insert(number);
     }
   }
+  if (onMoment_) watchMoments(game);
   return true;
+}
+
+void Autoplay::moment(const std::string& name) {
+  if (moments_.insert(name).second) onMoment_(name);
+}
+
+void Autoplay::watchMoments(GameSession& game) {
+  double now = game.now(), in = now - visit_.since;
+  const std::string& screen = visit_.screen;
+  if (screen == "SplashScene" && in >= 0.5) moment("splash");
+  if (screen == "MainMenuScene") {
+    if (in >= 1.5) moment("menu");
+    if (findPictureOnScreen(game.screen(), kGatePanel)) {
+      if (visit_.gateAt < 0) visit_.gateAt = now;
+      if (now - visit_.gateAt >= 0.5) moment("gate");
+    }
+  }
+  if (screen == "FocusAreasScene" && in >= 1.5) moment("focus areas");
+  if (screen == "MoreAppsScene" && in >= 1.5) moment("catalogue");
+  int number = activityNumber(screen);
+  if (!number || laps_ > 0) return;
+  std::string activity = "activity " + std::to_string(number);
+  if (in >= 0.5) moment("page turn");
+  if (in >= 2.0) moment(activity + " start");
+  bool nextBack = visit_.finished && findPictureOnScreen(game.screen(), kNext);
+  if (visit_.finished && visit_.starsAt < 0 && findPictureOnScreen(game.screen(), kStar)) visit_.starsAt = now;
+  // Mid-play: before the celebration (activity 2's question comes after its completion).
+  if (in >= 5.0 && visit_.starsAt < 0 && !nextBack) moment(activity + " mid-play");
+  // The celebration: its stars once they have grown, or the end where it has none.
+  if ((visit_.starsAt >= 0 && now - visit_.starsAt >= 0.6) || nextBack)
+    moment(activity + " celebration");
 }
 
 Autoplay::Plan Autoplay::plan(GameSession& game) {
@@ -167,6 +202,9 @@ Autoplay::Plan Autoplay::planMenu(const std::vector<ShownNode>& shown) {
     homeTapped_ = false;
     completed_.clear();
     parentsDue_ = true;
+  }
+  if (parentsSeen_) {  // and back from them: the lap is done
+    parentsSeen_ = false;
     ++laps_;
   }
   // The gate is open: a parent reads the three digits and taps them.
@@ -174,7 +212,7 @@ Autoplay::Plan Autoplay::planMenu(const std::vector<ShownNode>& shown) {
     for (const ShownNode& node : shown) {
       std::vector<int> digits = spelledDigits(node.text);
       if (digits.empty()) continue;
-      Plan taps;
+      Plan taps{waitFor(0.8)};  // a parent reads before tapping
       for (int digit : digits) {
         taps.push_back(tapPicture("0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_0.png"));
         taps.push_back(waitFor(0.3));
@@ -190,6 +228,7 @@ Autoplay::Plan Autoplay::planMenu(const std::vector<ShownNode>& shown) {
 
 Autoplay::Plan Autoplay::planParents(const std::vector<ShownNode>& shown) {
   parentsDue_ = false;
+  parentsSeen_ = true;
   int step = visit_.attempts++;
   if (visit_.screen == "FocusAreasScene") {
     // Every focus area, then on to the catalogue.

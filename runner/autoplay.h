@@ -6,6 +6,7 @@
 // through the runner's input paths: every few frames it looks at the screen
 // and writes the next few script lines, which a ScriptPlayer plays.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,11 +24,17 @@ class Autoplay {
   // Runs what is due before the next frame. False when it found no way on
   // (`error` says where).
   bool step(GameSession& game);
-  // Every activity of the ring has been completed at least once and the
-  // play has come back to the main menu.
+  // A whole lap: every activity of the ring completed, home, the parents'
+  // screens, and back on the main menu.
   bool lapDone() const { return laps_ > 0; }
   int laps() const { return laps_; }
   const std::string& error() const { return error_; }
+
+  // Called once at each key moment of the first lap, for a gallery of the
+  // game: "splash", "menu", "gate", "page turn", "activity 3 start",
+  // "activity 3 mid-play", "activity 3 celebration", "focus areas", "catalogue".
+  using MomentHandler = std::function<void(const std::string& moment)>;
+  void onMoment(MomentHandler handler) { onMoment_ = std::move(handler); }
 
   // One screen is given this long (game time) before the play counts as stuck.
   static constexpr double kStuckSeconds = 240;
@@ -41,11 +48,14 @@ class Autoplay {
     size_t fewestChoices = 1000; // activity 8: the fewest face-down cards seen
     bool sawNext = false;        // the next button has been on screen
     bool finished = false;       // and went away: the activity was completed
+    double finishedAt = -1, starsAt = -1, gateAt = -1;  // when completed, the stars burst, the gate opened
   };
   using Plan = std::vector<ScriptCommand>;
 
   // Looks at the screen every frame; false when the play is stuck.
   bool watch(GameSession& game);
+  void watchMoments(GameSession& game);
+  void moment(const std::string& name);
   Plan plan(GameSession& game);
   Plan planActivity(int number, const std::vector<ShownNode>& shown);
   Plan planMenu(const std::vector<ShownNode>& shown);
@@ -55,8 +65,11 @@ class Autoplay {
   std::unique_ptr<ScriptPlayer> player_;
   Visit visit_;
   std::set<int> completed_;  // activities completed in this lap
-  bool parentsDue_ = false;  // the gate to the parents' screens is next on the menu
-  bool homeTapped_ = false;  // a lap ended and the home button was tapped
+  bool parentsDue_ = false;   // the gate to the parents' screens is next on the menu
+  bool homeTapped_ = false;   // the ring ended and the home button was tapped
+  bool parentsSeen_ = false;  // the parents' screens were visited in this lap
   int laps_ = 0;
+  MomentHandler onMoment_;
+  std::set<std::string> moments_;  // taken already
   std::string error_;
 };

@@ -15,6 +15,7 @@
 #include "runner/game_session.h"
 #include "runner/monkey_run.h"
 #include "runner/options.h"
+#include "runner/scene_query.h"
 #include "runner/script_player.h"
 #include "runner/trace_recorder.h"
 
@@ -33,6 +34,26 @@ bool readScript(const std::string& path, std::string* text) {
   if (!in) return false;
   text->assign(std::istreambuf_iterator<char>(in), {});
   return !in.bad();
+}
+// The gallery: every key moment as NN-moment.png and NN-moment.dump, and the
+// view's sizes (frame, design, visible) in view.txt.
+void keepMoments(Autoplay& autoplay, GameSession& game, const std::string& folder) {
+  autoplay.onMoment([&game, folder, count = 0](const std::string& moment) mutable {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++count);
+    std::string name = folder + "/" + number + moment;
+    for (size_t i = folder.size() + 1; i < name.size(); ++i)
+      if (name[i] == ' ') name[i] = '-';
+    if (!game.screenshot(name + ".png")) std::fprintf(stderr, "tovelark: cannot write %s.png\n", name.c_str());
+    std::ofstream(name + ".dump") << dumpTree(game.screen());
+    if (count == 1) {
+      auto& director = game.director();
+      engine::Size frame = director.getFrameSize(), design = director.getWinSize(), visible = director.getVisibleSize();
+      std::ofstream(folder + "/view.txt") << "frame " << frame.width << " " << frame.height << "\ndesign "
+                                          << design.width << " " << design.height << "\nvisible " << visible.width
+                                          << " " << visible.height << "\n";
+    }
+  });
 }
 }  // namespace
 
@@ -53,6 +74,11 @@ int main(int argc, char** argv) {
   }
   if (options.monkey && (options.autoplay || !options.scriptPath.empty())) {
     std::fprintf(stderr, "tovelark: --monkey plays alone: no --autoplay or --script with it\n%s", runnerUsage().c_str());
+    return 2;
+  }
+  if (!options.galleryDir.empty() && (!options.autoplay || !makeDirectories(options.galleryDir))) {
+    std::fprintf(stderr, "tovelark: --gallery needs --autoplay and a folder it can write (%s)\n",
+                 options.galleryDir.c_str());
     return 2;
   }
   if (options.autoplay && !options.scriptPath.empty()) {
@@ -121,6 +147,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     game.launch();
+    if (autoplay && !options.galleryDir.empty()) keepMoments(*autoplay, game, options.galleryDir);
     std::optional<double> seconds = options.seconds;
     // Headless autoplay without a time limit plays one whole ring.
     if (!seconds && options.headless && !script && !autoplay) seconds = kHeadlessDefaultSeconds;

@@ -17,7 +17,8 @@ bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1
 
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
-         "                [--autoplay] [--monkey] [--trace] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+         "                [--autoplay [--gallery DIR]] [--monkey] [--trace] [--seed N] [--data-dir DIR]\n"
+         "                [--assets DIR]\n"
          "                [--help] [--version]\n";
 }
 
@@ -34,6 +35,8 @@ std::string runnerHelp() {
          "  --script FILE    play the input script FILE ('-' reads standard input)\n"
          "  --autoplay       the game plays itself: the menu, every activity round the ring,\n"
          "                   now and then the parents' screens; with --seconds it keeps going\n"
+         "  --gallery DIR    with --autoplay: a screenshot (.png) and a node dump (.dump) of every\n"
+         "                   key moment of the first lap go to DIR, and the view's sizes to view.txt\n"
          "  --monkey         random input, headless, launching again whenever the game ends;\n"
          "                   fails (exit 5) on a screen it cannot leave or a growing heap\n"
          "                   (default 600 s of game time)\n"
@@ -110,6 +113,9 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
         return false;
       }
       o->seed = seed;
+    } else if (arg == "--gallery") {
+      if (!value(&v)) return false;
+      o->galleryDir = v;
     } else if (arg == "--data-dir") {
       if (!value(&v)) return false;
       if (!*v) {

@@ -16,6 +16,7 @@ struct RunnerOptions {
   bool fullscreen = false;  // a window over the whole display, its size the frame
   bool autoplay = false;    // the game plays itself (see runner/autoplay.h)
   bool monkey = false;      // random input, headless (see runner/monkey.h)
+  std::string galleryDir;   // with autoplay: a screenshot and a dump of every key moment go here
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,7 @@
 // The game playing itself: round the whole ring headless with every activity
-// completed, then through the gate to the parents' screens; and the ways it
-// reads the screen and finds a path.
+// completed, then through the gate to the parents' screens, with the key
+// moments of a gallery on the way; and the ways it reads the screen and finds a path.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -58,16 +59,27 @@ TEST_F(AutoplayTest, PlaysEveryActivityRoundTheRingThenVisitsTheParentsScreens) 
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " seed " + std::to_string(c.seed));
     launch(c.width, c.height, c.seed);
     Autoplay autoplay(stdout);
+    std::vector<std::pair<std::string, std::string>> moments;  // moment, screen then
+    autoplay.onMoment([&](const std::string& moment) { moments.emplace_back(moment, screenNameOf(game->screen())); });
     playUntil(autoplay, [&] { return autoplay.lapDone(); }, 900);
     EXPECT_EQ(completedScreens(), kEveryActivity);
-    EXPECT_EQ(trace.count("scene.replace MainMenuScene"), 2) << "the menu, and home after the ring";
+    // Home after the ring, through the gate, every focus area, the catalogue, and back.
+    for (const char* screen : {"FocusAreasScene", "MoreAppsScene"})
+      EXPECT_EQ(trace.count(std::string("scene.replace ") + screen), 1) << screen;
+    EXPECT_EQ(trace.count("scene.replace MainMenuScene"), 3);
+    EXPECT_EQ(trace.count("scene.replace Game01Scene"), 2) << "from the menu, and from the end of the ring";
 
-    // Then through the gate, every focus area, the catalogue, and back to play.
-    playUntil(autoplay, [&] {
-      int catalogue = trace.find("scene.replace MoreAppsScene");
-      return catalogue >= 0 && trace.find("scene.replace Game01Scene", catalogue) >= 0;
-    }, 120);
-    EXPECT_EQ(trace.count("scene.replace FocusAreasScene"), 1);
+    // Each key moment once, on its own screen.
+    std::vector<std::pair<std::string, std::string>> expected{
+        {"splash", "SplashScene"}, {"menu", "MainMenuScene"}, {"page turn", "Game01Scene"}};
+    for (int n : {1, 2, 8, 3, 4, 5, 6, 7})
+      for (const char* when : {" start", " mid-play", " celebration"})
+        expected.emplace_back("activity " + std::to_string(n) + when, "Game0" + std::to_string(n) + "Scene");
+    for (auto more : {std::pair{"gate", "MainMenuScene"}, {"focus areas", "FocusAreasScene"}, {"catalogue", "MoreAppsScene"}})
+      expected.emplace_back(more.first, more.second);
+    std::sort(expected.begin(), expected.end());
+    std::sort(moments.begin(), moments.end());
+    EXPECT_EQ(moments, expected);
     EXPECT_EQ(problems(), std::vector<std::string>{});
   }
 }
