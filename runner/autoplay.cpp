@@ -1,6 +1,7 @@
 #include "runner/autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runner/autoplay_moves.h"
 #include "runner/autoplay_path.h"
@@ -34,6 +35,29 @@ const std::vector<std::string>& dropTargets(int activity) {
       {},
   };
   return kTargets[activity];
+}
+
+// The point of `box` nearest its centre that lies on the ground and under none
+// of `covers` (a button over it would take the touch).
+Vec2 uncoveredPoint(const engine::Rect& box, const std::vector<engine::Rect>& ground,
+                    const std::vector<ShownNode>& covers) {
+  Vec2 best(box.midX(), box.midY());
+  float bestDistance = -1;
+  constexpr int kSteps = 8;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      Vec2 p(box.minX() + box.size.width * (0.1f + 0.8f * float(i) / kSteps),
+             box.minY() + box.size.height * (0.1f + 0.8f * float(j) / kSteps));
+      auto inside = [&](const engine::Rect& r) { return r.containsPoint(p); };
+      if (!std::any_of(ground.begin(), ground.end(), inside)) continue;
+      if (std::any_of(covers.begin(), covers.end(), [&](const ShownNode& c) { return inside(c.box); })) continue;
+      float d = std::hypot(p.x - box.midX(), p.y - box.midY());
+      if (bestDistance < 0 || d < bestDistance) {
+        best = p;
+        bestDistance = d;
+      }
+    }
+  return best;
 }
 
 int activityNumber(const std::string& screen) {
@@ -155,7 +179,8 @@ Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& 
       std::vector<engine::Rect> ground;
       for (const ShownNode& piece : startingWith(shown, "game_3/3_path_")) ground.push_back(piece.box);
       if (!head || !gate || ground.empty()) return {waitFor(0.3)};
-      std::vector<Vec2> way = wayAlong(ground, head->centre(), gate->centre(), 6);
+      std::vector<Vec2> way = wayAlong(ground, uncoveredPoint(head->box, ground, startingWith(shown, "common/bn_")),
+                                       gate->centre(), 6);
       if (way.size() < 2) return {waitFor(0.5)};
       Plan drag{touchAt(Kind::TouchDown, way.front())};
       for (size_t i = 1; i < way.size(); ++i) {

@@ -55,7 +55,7 @@ TEST_F(AutoplayTest, PlaysEveryActivityRoundTheRingThenVisitsTheParentsScreens) 
     int width, height;
     uint64_t seed;
   };
-  for (const Case& c : {Case{1280, 720, 3}, Case{800, 480, 11}, Case{2048, 1536, 5}}) {
+  for (const Case& c : {Case{1280, 720, 3}, Case{800, 480, 11}, Case{2048, 1536, 5}, Case{960, 480, 4}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " seed " + std::to_string(c.seed));
     launch(c.width, c.height, c.seed);
     Autoplay autoplay(stdout);
