@@ -52,7 +52,7 @@ std::string runnerHelp() {
          "The mouse (or a touch screen) is the child's finger.\n"
          "\n"
          "Exit status: 0 the run ended normally, 1 cannot open a window, 2 bad options,\n"
-         "3 a script line failed, 4 the game's content was not found.\n";
+         "3 a script line failed, 4 the game's content was not found, 5 the monkey found a fault.\n";
 }
 
 bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* error) {
