@@ -38,7 +38,7 @@ const std::vector<std::string>& dropTargets(int activity) {
 }
 
 // The point of `box` nearest its centre that lies on the ground and under none
-// of `covers` (a button over it would take the touch).
+// of `covers` (a button over it would take the touch, a holder would keep a drop).
 Vec2 uncoveredPoint(const engine::Rect& box, const std::vector<engine::Rect>& ground,
                     const std::vector<ShownNode>& covers) {
   Vec2 best(box.midX(), box.midY());
@@ -164,8 +164,10 @@ Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& 
     for (const std::string& picture : dropTargets(number))
       if (const ShownNode* target = find(shown, picture)) targets.push_back(target);
     if (targets.empty()) return {waitFor(0.3)};
+    // Dropped where the outline is clear of the holder: a drag that never leaves the holder is no drop.
     const ShownNode* target = targets[size_t(attempt) % targets.size()];
-    return {dragBetween(holder->centre(), target->centre(), 0.3), waitFor(0.2)};
+    Vec2 drop = uncoveredPoint(target->box, {target->box}, {*holder});
+    return {dragBetween(holder->centre(), drop, 0.3), waitFor(0.2)};
   }
   switch (number) {
     case 2: {  // the colour question: each picture in turn until the right one
