@@ -81,17 +81,17 @@ void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
 }
 
 void Game03Scene::removeLayoutPieces() {
-  for (int k = 1; k <= kPathPieces; ++k) segmentOpen[k] = 1;
-  pathLayout = randomUpTo(kPathLayouts);
-  for (int k : removedPieces(pathLayout)) {
+  for (int k = 1; k <= kPathPieces; ++k) s_.segmentOpen[k] = 1;
+  s_.pathLayout = randomUpTo(kPathLayouts);
+  for (int k : removedPieces(s_.pathLayout)) {
     pieces_[k]->setVisible(false);
-    segmentOpen[k] = 0;
+    s_.segmentOpen[k] = 0;
   }
 }
 
 bool Game03Scene::onOpenPiece(Vec2 at) const {
   for (int k = 1; k <= kPathPieces; ++k)
-    if (segmentOpen[k] == 1 && pieces_[k]->getBoundingBox().containsPoint(at)) return true;
+    if (s_.segmentOpen[k] == 1 && pieces_[k]->getBoundingBox().containsPoint(at)) return true;
   return false;
 }
 

@@ -7,6 +7,12 @@
 #include "activities/activity_scene.h"
 #include "activities/path_grid.h"
 
+// What activity 3 shows to a reader.
+struct Game03State {
+  int pathLayout = 0;                       // 1..3: which four pieces are taken away
+  int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
+};
+
 class Game03Scene : public ActivityScene {
  public:
   static constexpr const char* kClassName = "Game03Scene";
@@ -18,8 +24,7 @@ class Game03Scene : public ActivityScene {
   void fn_setStage() {}
   void fn_update() {}
 
-  int pathLayout = 0;                       // 1..3: which four pieces are taken away
-  int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
+  const Game03State& state() const { return s_; }
 
   engine::Sprite* piece(int number) const { return number >= 1 && number <= kPathPieces ? pieces_[number] : nullptr; }
   engine::Sprite* head() const { return head_; }
@@ -38,6 +43,7 @@ class Game03Scene : public ActivityScene {
   void onTouchCancelled(engine::Touch* touch) override;
 
  private:
+  Game03State s_;
   void buildGrid();
   void buildGateAndCharacters(const PathGridLines& lines);
   void removeLayoutPieces();

@@ -45,18 +45,18 @@ Game06Scene* Game06Scene::create() { return createScreen<Game06Scene>(); }
 
 void Game06Scene::fn_playBG() {
   ActivityScene::fn_playBG();
-  popSounds = 1;
+  s_.popSounds = 1;
 }
 
 // The replayed question is not drowned by the lambs.
 void Game06Scene::bn_repeat_tapped() {
-  popSounds = 0;
+  s_.popSounds = 0;
   ActivityScene::bn_repeat_tapped();
 }
 
 void Game06Scene::fn_resetBG() {
   ActivityScene::fn_resetBG();
-  popSounds = 1;
+  s_.popSounds = 1;
 }
 
 std::vector<engine::DelayedCall> Game06Scene::introStepsAfterTune() {
@@ -112,10 +112,10 @@ void Game06Scene::buildScoreBar() {
   addChild(scoreBar_, kScoreBarZ);
 
   for (int i = 1; i <= kHitsToWin; ++i) heads_[i] = Sprite::create("game_6/6_head_1.png");
-  headWidth = heads_[1]->getContentSize().width;
-  headGap = (vw - kHitsToWin * headWidth) / (kHitsToWin + 1);
+  s_.headWidth = heads_[1]->getContentSize().width;
+  s_.headGap = (vw - kHitsToWin * s_.headWidth) / (kHitsToWin + 1);
   for (int i = 1; i <= kHitsToWin; ++i)
-    heads_[i]->setPosition(i * headGap + (i - 0.5f) * headWidth, scoreBar_->getPositionY());
+    heads_[i]->setPosition(i * s_.headGap + (i - 0.5f) * s_.headWidth, scoreBar_->getPositionY());
   for (int i = 1; i <= kHitsToWin; ++i) addChild(heads_[i], kHeadZ);
 }
 
@@ -130,11 +130,11 @@ void Game06Scene::fn_showHUD() { moveScoreBar(scoreBar_->getContentSize().height
 void Game06Scene::fn_hideHUD() { moveScoreBar(-scoreBar_->getContentSize().height); }
 
 void Game06Scene::fn_updateHUD() {
-  if (hits < 1 || hits > kHitsToWin) {
-    engine::log("no score head %d to colour", hits);
+  if (s_.hits < 1 || s_.hits > kHitsToWin) {
+    engine::log("no score head %d to colour", s_.hits);
     return;
   }
-  heads_[hits]->setTexture("game_6/6_head_2.png");
+  heads_[s_.hits]->setTexture("game_6/6_head_2.png");
 }
 
 // ---- the lambs ----
@@ -146,27 +146,27 @@ float Game06Scene::lift(int k) const {
 }
 
 void Game06Scene::fn_setStage() {
-  do currentLamb = randomUpTo(kLambs);
-  while (currentLamb == lastLamb);
-  lambs_[currentLamb]->runAction(MoveBy::create(0.3, {0, lift(currentLamb)}));
-  lambUp[currentLamb] = 1;  // it may be tapped while still rising
-  if (popSounds == 1) audio().playEffect(kUpSound);
+  do s_.currentLamb = randomUpTo(kLambs);
+  while (s_.currentLamb == s_.lastLamb);
+  lambs_[s_.currentLamb]->runAction(MoveBy::create(0.3, {0, lift(s_.currentLamb)}));
+  s_.lambUp[s_.currentLamb] = 1;  // it may be tapped while still rising
+  if (s_.popSounds == 1) audio().playEffect(kUpSound);
   hideAction_ = engine::runAfter(this, 2.0, [this] { fn_hideLamb(); });
 }
 
 void Game06Scene::fn_hideLamb() {
   hideAction_.reset();
-  lambs_[currentLamb]->runAction(MoveBy::create(0.2, {0, -lift(currentLamb)}));
-  lambUp[currentLamb] = 0;
-  lastLamb = currentLamb;
-  if (popSounds == 1) audio().playEffect(kDownSound);
+  lambs_[s_.currentLamb]->runAction(MoveBy::create(0.2, {0, -lift(s_.currentLamb)}));
+  s_.lambUp[s_.currentLamb] = 0;
+  s_.lastLamb = s_.currentLamb;
+  if (s_.popSounds == 1) audio().playEffect(kDownSound);
   engine::runAfter(this, 0.5, [this] { fn_setStage(); });
 }
 
 bool Game06Scene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   for (int k = 1; k <= kLambs; ++k) {
-    if (lambUp[k] == 1 && lambs_[k]->getBoundingBox().containsPoint(at)) {
+    if (s_.lambUp[k] == 1 && lambs_[k]->getBoundingBox().containsPoint(at)) {
       hitLamb(k);
       break;
     }
@@ -175,9 +175,9 @@ bool Game06Scene::onTouchBegan(engine::Touch* touch) {
 }
 
 void Game06Scene::hitLamb(int k) {
-  lambUp[k] = 0;
-  hits += 1;
-  lastLamb = k;
+  s_.lambUp[k] = 0;
+  s_.hits += 1;
+  s_.lastLamb = k;
   fn_updateHUD();
   // The tenth hit is the win: from here on leaving by prev or next is no
   // skip, though the control bar closes only when the lamb has faded.
@@ -191,13 +191,13 @@ void Game06Scene::hitLamb(int k) {
 }
 
 void Game06Scene::fn_resetLamb() {
-  if (hits >= kHitsToWin) {
+  if (s_.hits >= kHitsToWin) {
     endGame();
     return;
   }
   // Back to its hiding place behind the hill, ready to pop again.
-  Sprite* lamb = lambs_[lastLamb];
-  lamb->setPosition(lamb->getPositionX(), lamb->getPositionY() - lift(lastLamb));
+  Sprite* lamb = lambs_[s_.lastLamb];
+  lamb->setPosition(lamb->getPositionX(), lamb->getPositionY() - lift(s_.lastLamb));
   lamb->setOpacity(255);
   fn_setStage();
 }

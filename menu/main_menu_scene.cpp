@@ -43,9 +43,9 @@ bool MainMenuScene::init() {
   frames.removeSpriteFrames();
   frames.addSpriteFramesWithFile("game_7/7_ch3.plist", "game_7/7_ch3.png");
 
-  background = engine::Sprite::create("mainMenu/bg_mainMenu.png");
-  background->setPosition(vw / 2, vh / 2);
-  addChild(background, 0);
+  background_ = engine::Sprite::create("mainMenu/bg_mainMenu.png");
+  background_->setPosition(vw / 2, vh / 2);
+  addChild(background_, 0);
 
   buildCharacter(vw, vh);
   buildPlayButtons(vw, vh);
@@ -66,16 +66,16 @@ void MainMenuScene::buildMusic() {
 }
 
 void MainMenuScene::buildCharacter(float vw, float vh) {
-  Size bg = background->getBoundingBox().size;
-  character = engine::Sprite::createWithSpriteFrameName("7_ch3_1.png");
-  character->setPosition(vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height);
-  addChild(character, 0);
+  Size bg = background_->getBoundingBox().size;
+  character_ = engine::Sprite::createWithSpriteFrameName("7_ch3_1.png");
+  character_->setPosition(vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height);
+  addChild(character_, 0);
   auto* animation = engine::Animation::createFromPattern("7_ch3_%d.png", 1, 9, 0.08f);
-  character->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+  character_->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
 }
 
 void MainMenuScene::buildPlayButtons(float vw, float vh) {
-  Size bg = background->getBoundingBox().size;
+  Size bg = background_->getBoundingBox().size;
   auto play = [this](Node* sender) { bn_play_tapped(sender); };
 
   // Each play button sits in a menu of its own at the origin.
@@ -95,27 +95,27 @@ void MainMenuScene::buildPlayButtons(float vw, float vh) {
 }
 
 void MainMenuScene::buildShowcase() {
-  showcaseNumber = drawShowcaseNumber();
-  showcasePicture = engine::Sprite::create(showcasePicturePath(showcaseNumber));
-  Size box = showcasePicture->getBoundingBox().size;
-  showcasePicture->setPosition(box.width / 2, box.height / 2);  // lower-left corner at the origin
-  addChild(showcasePicture, 9);
+  s_.showcaseNumber = drawShowcaseNumber();
+  showcasePicture_ = engine::Sprite::create(showcasePicturePath(s_.showcaseNumber));
+  Size box = showcasePicture_->getBoundingBox().size;
+  showcasePicture_->setPosition(box.width / 2, box.height / 2);  // lower-left corner at the origin
+  addChild(showcasePicture_, 9);
 
   // Drawn below the picture, but it takes the touches over its own area.
-  showcaseButton = Button::create("mainMenu/holder.png", "mainMenu/holder.png");
-  showcaseButton->setPosition(showcasePicture->getPosition());
-  showcaseButton->addTouchEventListener(
+  showcaseButton_ = Button::create("mainMenu/holder.png", "mainMenu/holder.png");
+  showcaseButton_->setPosition(showcasePicture_->getPosition());
+  showcaseButton_->addTouchEventListener(
       [this](Node* sender, Button::TouchEvent event) { bn_showcase_touched(sender, event); });
-  addChild(showcaseButton, 4);
+  addChild(showcaseButton_, 4);
 }
 
 void MainMenuScene::buildInfoButton(float vh) {
-  infoButton = Button::create("mainMenu/bn_info.png", "mainMenu/bn_info.png");
-  Size content = infoButton->getContentSize();
-  infoButton->setPosition(content.width / 2, vh - content.height / 2);  // the top-left corner
-  infoButton->addTouchEventListener(
+  infoButton_ = Button::create("mainMenu/bn_info.png", "mainMenu/bn_info.png");
+  Size content = infoButton_->getContentSize();
+  infoButton_->setPosition(content.width / 2, vh - content.height / 2);  // the top-left corner
+  infoButton_->addTouchEventListener(
       [this](Node* sender, Button::TouchEvent event) { bn_info_touched(sender, event); });
-  addChild(infoButton, 5);
+  addChild(infoButton_, 5);
 }
 
 void MainMenuScene::buildKeyListener() {
@@ -136,7 +136,7 @@ void MainMenuScene::bn_showcase_touched(Node*, Button::TouchEvent event) {
   if (event != Button::TouchEvent::Began) return;
   analytics::logBoth(menu_events::kCategory, menu_events::kButtonTap, menu_events::kShowcaseTapped);
   AudioEngine::getInstance().playEffect(kClick);
-  gatePurpose = 1;
+  s_.gatePurpose = 1;
   fn_showLockScreen();
 }
 
@@ -144,7 +144,7 @@ void MainMenuScene::bn_info_touched(Node*, Button::TouchEvent event) {
   if (event != Button::TouchEvent::Began) return;
   analytics::logBoth(menu_events::kCategory, menu_events::kButtonTap, menu_events::kInfoTapped);
   AudioEngine::getInstance().playEffect(kClick);
-  gatePurpose = 2;
+  s_.gatePurpose = 2;
   bn_more_tapped();
 }
 
@@ -157,7 +157,7 @@ void MainMenuScene::onKeyReleased(int keyCode) {
   engine::log("Key with keycode %d pressed", keyCode);
   if (keyCode != engine::kKeyBack) return;
   // Back dismisses the topmost overlay first, as the close button does.
-  if (lockScreen->isVisible()) {
+  if (lockScreen_->isVisible()) {
     bn_close_tapped();
     return;
   }

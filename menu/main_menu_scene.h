@@ -12,6 +12,18 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 
+// What the main menu and its gate show to a reader.
+struct MainMenuState {
+  // What a right answer opens: 1 = the catalogue of other apps, 2 = the focus areas.
+  int gatePurpose = 0;
+  std::array<int, 3> askedDigits{};
+  std::array<int, 3> enteredDigits{};
+  int enteredCount = 0;
+  std::array<std::string, 3> askedWords;
+  // The picture number the showcase shows on this visit (1, 2, 3, 7, 8, 9 or 10).
+  int showcaseNumber = 0;
+};
+
 class MainMenuScene : public engine::Layer {
  public:
   static constexpr const char* kClassName = "MainMenuScene";
@@ -34,30 +46,22 @@ class MainMenuScene : public engine::Layer {
   void bn_close_tapped();
   void bn_base_tapped();
 
-  // What a right answer opens: 1 = the catalogue of other apps, 2 = the focus areas.
-  int gatePurpose = 0;
-  std::array<int, 3> askedDigits{};
-  std::array<int, 3> enteredDigits{};
-  int enteredCount = 0;
-  std::array<std::string, 3> askedWords;
+  const MainMenuState& state() const { return s_; }
 
-  // The picture number the showcase shows on this visit (1, 2, 3, 7, 8, 9 or 10).
-  int showcaseNumber = 0;
-
-  // Nodes, owned by the tree (the screen's nodes go with the screen).
-  engine::Sprite* background = nullptr;
-  engine::Sprite* character = nullptr;
-  engine::Sprite* showcasePicture = nullptr;
-  engine::Button* showcaseButton = nullptr;
-  engine::Button* infoButton = nullptr;
-  engine::Menu* lockScreen = nullptr;  // the gate overlay
-  engine::MenuItemImage* lockBackdrop = nullptr;
-  engine::MenuItemImage* lockPanel = nullptr;
-  engine::MenuItemImage* lockClose = nullptr;
-  std::array<engine::MenuItemImage*, 9> lockKeys{};  // lockKeys[d - 1] is key d
-  std::array<engine::MenuItemImage*, 3> answerSlots{};
-  std::array<engine::Label*, 3> slotLabels{};
-  engine::Label* promptLabel = nullptr;
+  // The screen's nodes, owned by the tree (they go with the screen).
+  engine::Sprite* background() const { return background_; }
+  engine::Sprite* character() const { return character_; }
+  engine::Sprite* showcasePicture() const { return showcasePicture_; }
+  engine::Button* showcaseButton() const { return showcaseButton_; }
+  engine::Button* infoButton() const { return infoButton_; }
+  engine::Menu* lockScreen() const { return lockScreen_; }  // the gate overlay
+  engine::MenuItemImage* lockBackdrop() const { return lockBackdrop_; }
+  engine::MenuItemImage* lockPanel() const { return lockPanel_; }
+  engine::MenuItemImage* lockClose() const { return lockClose_; }
+  const std::array<engine::MenuItemImage*, 9>& lockKeys() const { return lockKeys_; }  // lockKeys()[d - 1] is key d
+  const std::array<engine::MenuItemImage*, 3>& answerSlots() const { return answerSlots_; }
+  const std::array<engine::Label*, 3>& slotLabels() const { return slotLabels_; }
+  engine::Label* promptLabel() const { return promptLabel_; }
 
  private:
   void buildMusic();
@@ -68,4 +72,19 @@ class MainMenuScene : public engine::Layer {
   void buildKeyListener();
   void fn_buildLockScreen(float vw, float vh);  // parental_gate_layout.cpp
   void fn_shakeLockScreen();
+
+  MainMenuState s_;
+  engine::Sprite* background_ = nullptr;
+  engine::Sprite* character_ = nullptr;
+  engine::Sprite* showcasePicture_ = nullptr;
+  engine::Button* showcaseButton_ = nullptr;
+  engine::Button* infoButton_ = nullptr;
+  engine::Menu* lockScreen_ = nullptr;
+  engine::MenuItemImage* lockBackdrop_ = nullptr;
+  engine::MenuItemImage* lockPanel_ = nullptr;
+  engine::MenuItemImage* lockClose_ = nullptr;
+  std::array<engine::MenuItemImage*, 9> lockKeys_{};
+  std::array<engine::MenuItemImage*, 3> answerSlots_{};
+  std::array<engine::Label*, 3> slotLabels_{};
+  engine::Label* promptLabel_ = nullptr;
 };

@@ -24,43 +24,43 @@ constexpr int kShakeTag = 7301;
 }  // namespace
 
 void MainMenuScene::fn_showLockScreen() {
-  lockScreen->setVisible(true);
-  enteredCount = 0;
+  lockScreen_->setVisible(true);
+  s_.enteredCount = 0;
   std::vector<int> digits = randomDistinct(3, 9);  // each redrawn until it differs from the earlier ones
   for (int i = 0; i < 3; ++i) {
-    askedDigits[i] = digits[i];
-    askedWords[i] = digitWord(digits[i]);
-    slotLabels[i]->setString("");
+    s_.askedDigits[i] = digits[i];
+    s_.askedWords[i] = digitWord(digits[i]);
+    slotLabels_[i]->setString("");
   }
-  promptLabel->setString(gatePrompt(askedWords));
+  promptLabel_->setString(gatePrompt(s_.askedWords));
 }
 
-void MainMenuScene::fn_hideLockScreen() { lockScreen->setVisible(false); }
+void MainMenuScene::fn_hideLockScreen() { lockScreen_->setVisible(false); }
 
 void MainMenuScene::bn_x_tapped(engine::Node* sender) {
-  ++enteredCount;
-  if (enteredCount > 3) return;  // taps beyond the third only count
+  ++s_.enteredCount;
+  if (s_.enteredCount > 3) return;  // taps beyond the third only count
   int digit = sender ? sender->getTag() : 0;
-  enteredDigits[enteredCount - 1] = digit;
+  s_.enteredDigits[s_.enteredCount - 1] = digit;
   char text[16];
   std::snprintf(text, sizeof text, "%d", digit);
-  slotLabels[enteredCount - 1]->setString(text);
-  if (enteredCount == 3)
+  slotLabels_[s_.enteredCount - 1]->setString(text);
+  if (s_.enteredCount == 3)
     // On the layer, not the overlay: closing the gate meanwhile does not cancel the check.
     engine::runAfter(this, 0.2, [this] { fn_checkInput(); });
 }
 
 void MainMenuScene::fn_checkInput() {
-  if (enteredDigits != askedDigits) {
+  if (s_.enteredDigits != s_.askedDigits) {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kWrongInput);
     fn_shakeLockScreen();
     return;
   }
   engine::Scene* next = nullptr;
-  if (gatePurpose == 1) {
+  if (s_.gatePurpose == 1) {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForMore);
     next = newScreenScene(ScreenName::kMoreApps);
-  } else if (gatePurpose == 2) {
+  } else if (s_.gatePurpose == 2) {
     analytics::logBoth(menu_events::kCategory, menu_events::kLockCheck, menu_events::kRightForInfo);
     next = newScreenScene(ScreenName::kFocusAreas);
   } else {
@@ -71,16 +71,16 @@ void MainMenuScene::fn_checkInput() {
 
 // Four moves of 0.05 s that end where they started, then the gate closes.
 void MainMenuScene::fn_shakeLockScreen() {
-  float d = 0.05f * lockPanel->getBoundingBox().size.width;
+  float d = 0.05f * lockPanel_->getBoundingBox().size.width;
   // Two checks can overlap (gate closed and reopened during the wait): the
   // later shake restarts from the overlay's place, so it never drifts.
-  lockScreen->stopActionByTag(kShakeTag);
-  lockScreen->setPosition(0, 0);
+  lockScreen_->stopActionByTag(kShakeTag);
+  lockScreen_->setPosition(0, 0);
   auto* shake = engine::Sequence::create({engine::MoveBy::create(0.05, {d, 0}), engine::MoveBy::create(0.05, {-d, 0}),
                                           engine::MoveBy::create(0.05, {-d, 0}), engine::MoveBy::create(0.05, {d, 0}),
                                           engine::CallFunc::create([this] { fn_hideLockScreen(); })});
   shake->setTag(kShakeTag);
-  lockScreen->runAction(shake);
+  lockScreen_->runAction(shake);
 }
 
 void MainMenuScene::bn_close_tapped() {

@@ -42,29 +42,29 @@ engine::Label* grayLabel(const std::string& text, float size) {
 }  // namespace
 
 void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
-  lockScreen = engine::Menu::create();
-  lockScreen->setPosition(0, 0);
-  addChild(lockScreen, 10);
-  lockScreen->setVisible(false);
+  lockScreen_ = engine::Menu::create();
+  lockScreen_->setPosition(0, 0);
+  addChild(lockScreen_, 10);
+  lockScreen_->setVisible(false);
 
-  lockBackdrop = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
+  lockBackdrop_ = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
                                        [this](Node*) { bn_close_tapped(); });
-  lockBackdrop->setPosition(vw / 2, vh / 2);
-  lockBackdrop->setScale(backdropScale(lockBackdrop->getContentSize(), {vw / 2, vh / 2}));
-  lockScreen->addChild(lockBackdrop);
+  lockBackdrop_->setPosition(vw / 2, vh / 2);
+  lockBackdrop_->setScale(backdropScale(lockBackdrop_->getContentSize(), {vw / 2, vh / 2}));
+  lockScreen_->addChild(lockBackdrop_);
 
-  lockPanel = MenuItemImage::create("0_childLock/base/base_blue.png", "0_childLock/base/base_blue.png",
+  lockPanel_ = MenuItemImage::create("0_childLock/base/base_blue.png", "0_childLock/base/base_blue.png",
                                     [this](Node*) { bn_base_tapped(); });
-  lockPanel->setPosition(vw / 2, vh / 2);
-  lockScreen->addChild(lockPanel);
-  Size panel = lockPanel->getContentSize();
+  lockPanel_->setPosition(vw / 2, vh / 2);
+  lockScreen_->addChild(lockPanel_);
+  Size panel = lockPanel_->getContentSize();
 
-  lockClose = MenuItemImage::create("0_childLock/bn_close/bn_close_0.png", "0_childLock/bn_close/bn_close_1.png",
+  lockClose_ = MenuItemImage::create("0_childLock/bn_close/bn_close_0.png", "0_childLock/bn_close/bn_close_1.png",
                                     [this](Node*) { bn_close_tapped(); });
-  Size close = lockClose->getContentSize();
-  lockClose->setPosition(vw / 2 + panel.width / 2 - 0.12f * close.width,
+  Size close = lockClose_->getContentSize();
+  lockClose_->setPosition(vw / 2 + panel.width / 2 - 0.12f * close.width,
                          vh / 2 + panel.height / 2 - close.height / 7.5f);
-  lockScreen->addChild(lockClose);
+  lockScreen_->addChild(lockClose_);
 
   Size key;
   for (int digit = 1; digit <= 9; ++digit) {
@@ -72,33 +72,33 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
                                        [this](Node* sender) { bn_x_tapped(sender); });
     if (digit == 1) key = item->getContentSize();
     item->setTag(digit);
-    lockKeys[digit - 1] = item;
+    lockKeys_[digit - 1] = item;
   }
   const float column[3] = {vw / 2 - 1.3f * key.width, vw / 2, vw / 2 + 1.3f * key.width};
   const float topRow = vh / 2 - 0.2f * key.height;
   const float middleRow = vh / 2 - 1.5f * key.height;
   const float row[3] = {topRow, middleRow, middleRow - 1.3f * key.height};
   for (int i = 0; i < 9; ++i) {
-    lockKeys[i]->setPosition(column[i % 3], row[i / 3]);
-    lockScreen->addChild(lockKeys[i]);
+    lockKeys_[i]->setPosition(column[i % 3], row[i / 3]);
+    lockScreen_->addChild(lockKeys_[i]);
   }
 
   for (int i = 0; i < 3; ++i) {
     auto* slot = MenuItemImage::create("0_childLock/bn_blue/bn_blue_0.png", "0_childLock/bn_blue/bn_blue_0.png");
     slot->setPosition(column[i], vh / 2 + 0.9f * key.height);
     slot->setEnabled(false);
-    lockScreen->addChild(slot);
-    answerSlots[i] = slot;
+    lockScreen_->addChild(slot);
+    answerSlots_[i] = slot;
 
     Size inside = slot->getContentSize();
     engine::Label* label = grayLabel("0", vw / 1920 * 80);
     label->setLineWidth(inside.width);
     label->setPosition(inside.width / 2, inside.height / 2);
     slot->addChild(label);
-    slotLabels[i] = label;
+    slotLabels_[i] = label;
   }
 
-  promptLabel = grayLabel("ONE, TWO, THREE", vw / 1920 * 55);
-  promptLabel->setPosition(panel.width / 2, 0.74f * panel.height);
-  lockPanel->addChild(promptLabel);
+  promptLabel_ = grayLabel("ONE, TWO, THREE", vw / 1920 * 55);
+  promptLabel_->setPosition(panel.width / 2, 0.74f * panel.height);
+  lockPanel_->addChild(promptLabel_);
 }

@@ -53,7 +53,7 @@ class PathBoard : public ActivityTest {
   // The first seed that draws `layout`.
   Game03Scene* openLayout(int layout) {
     for (uint64_t seed = 1; seed < 60; ++seed)
-      if (openBoard(seed)->pathLayout == layout) return board();
+      if (openBoard(seed)->state().pathLayout == layout) return board();
     ADD_FAILURE() << "no seed draws layout " << layout;
     return board();
   }
@@ -75,7 +75,7 @@ class PathBoard : public ActivityTest {
   std::vector<Join> openJoins() {
     std::vector<Join> open;
     for (const Join& j : kJoins)
-      if (board()->segmentOpen[j.piece] == 1) open.push_back(j);
+      if (board()->state().segmentOpen[j.piece] == 1) open.push_back(j);
     return open;
   }
   // The nodes from `from` to `to` over open pieces (empty when there is no way).
@@ -208,7 +208,7 @@ TEST_F(PathBoard, EachLayoutLeavesExactlyOneWayToTheGate) {
     Game03Scene* b = openLayout(layout.number);
     for (int k = 1; k <= 12; ++k) {
       bool removed = layout.removed.count(k) > 0;
-      EXPECT_EQ(b->segmentOpen[k], removed ? 0 : 1) << "S" << k;
+      EXPECT_EQ(b->state().segmentOpen[k], removed ? 0 : 1) << "S" << k;
       EXPECT_EQ(b->piece(k)->isVisible(), !removed) << "S" << k;
     }
     EXPECT_EQ(countWays(kStart, {}), 1);

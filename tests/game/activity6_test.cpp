@@ -32,7 +32,7 @@ class LambField : public ActivityTest {
   // The lamb that is up now, or 0.
   int lambUp() {
     for (int k = 1; k <= 6; ++k)
-      if (field()->lambUp[k]) return k;
+      if (field()->state().lambUp[k]) return k;
     return 0;
   }
   // Runs the game until a lamb has just popped; returns it (0 when none came in 10 s).
@@ -51,7 +51,7 @@ class LambField : public ActivityTest {
   void tapLamb(int k) { tapNode(field()->lamb(k)); }
   // Pops until the tenth hit, tapping each lamb as it comes up.
   void hitTen() {
-    while (field()->hits < 10) {
+    while (field()->state().hits < 10) {
       int k = waitForPop();
       ASSERT_NE(k, 0);
       tapLamb(k);
@@ -103,8 +103,8 @@ TEST_F(LambField, TheSceneryTheLambsAndTheScoreBarAreLaidOut) {
   EXPECT_EQ(bar->getPosition(), Vec2(vw / 2, -bar->getContentSize().height / 2));  // just below the screen
   float headWidth = pictureSize("game_6/6_head_1.png").width;
   float gap = (vw - 10 * headWidth) / 11;
-  EXPECT_FLOAT_EQ(f->headWidth, headWidth);
-  EXPECT_FLOAT_EQ(f->headGap, gap);
+  EXPECT_FLOAT_EQ(f->state().headWidth, headWidth);
+  EXPECT_FLOAT_EQ(f->state().headGap, gap);
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(f->head(i)->pictureName(), "game_6/6_head_1.png");
     EXPECT_EQ(f->head(i)->getLocalZOrder(), 10);
@@ -117,25 +117,25 @@ TEST_F(LambField, TheSceneryTheLambsAndTheScoreBarAreLaidOut) {
   EXPECT_FLOAT_EQ(bar->getBoundingBox().minY(), 0);
   for (int i = 1; i <= 10; ++i) EXPECT_FLOAT_EQ(f->head(i)->getPositionY(), bar->getPositionY());
   EXPECT_EQ(lambUp(), 0);
-  EXPECT_EQ(f->popSounds, 1);
+  EXPECT_EQ(f->state().popSounds, 1);
 }
 
 TEST_F(LambField, TenHitsColourTenHeadsAndLeadToActivitySeven) {
   Game06Scene* f = openField();
   for (int hit = 1; hit <= 10; ++hit) {
     SCOPED_TRACE("hit " + std::to_string(hit));
-    int last = f->lastLamb;
+    int last = f->state().lastLamb;
     trace.clear();
     int k = waitForPop();
     ASSERT_NE(k, 0);
     EXPECT_NE(k, last) << "never the lamb shown just before";
-    EXPECT_EQ(f->currentLamb, k);
+    EXPECT_EQ(f->state().currentLamb, k);
     EXPECT_EQ(trace.count("audio.effect audio/6_up.mp3"), 1);
     game->advance(0.35);
     EXPECT_FLOAT_EQ(f->lamb(k)->getPositionY(), hidingPlace(k).y + f->lift(k));
     tapLamb(k);
-    EXPECT_EQ(f->hits, hit);
-    EXPECT_EQ(f->lastLamb, k);
+    EXPECT_EQ(f->state().hits, hit);
+    EXPECT_EQ(f->state().lastLamb, k);
     EXPECT_EQ(trace.count("audio.effect audio/0_lamb_"), 1);
     for (int i = 1; i <= 10; ++i)
       EXPECT_EQ(f->head(i)->pictureName(), i <= hit ? "game_6/6_head_2.png" : "game_6/6_head_1.png") << i;
@@ -158,7 +158,7 @@ TEST_F(LambField, TenHitsColourTenHeadsAndLeadToActivitySeven) {
   EXPECT_EQ(f->finalPicture()->getOpacity(), 255);
   for (auto* b : buttons) EXPECT_EQ(b->getOpacity(), 0);
   EXPECT_FLOAT_EQ(f->scoreBar()->getBoundingBox().maxY(), 0);
-  EXPECT_EQ(f->lamb(f->lastLamb)->getOpacity(), 0) << "the tenth lamb stays faded";
+  EXPECT_EQ(f->lamb(f->state().lastLamb)->getOpacity(), 0) << "the tenth lamb stays faded";
 
   game->advance(0.5);  // 1 s after the end
   EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
@@ -183,8 +183,8 @@ TEST_F(LambField, ALambHitWhileRisingFadesWithoutDucking) {
   EXPECT_LT(f->lamb(k)->getPositionY(), hidingPlace(k).y + f->lift(k)) << "still rising";
   trace.clear();
   tapLamb(k);
-  EXPECT_EQ(f->hits, 1);
-  EXPECT_EQ(f->lambUp[k], 0);
+  EXPECT_EQ(f->state().hits, 1);
+  EXPECT_EQ(f->state().lambUp[k], 0);
   EXPECT_EQ(f->hideAction(), nullptr);
   game->advance(0.5);  // faded, reset, and the next one pops
   EXPECT_TRUE(near(f->lamb(k)->getPosition(), hidingPlace(k)));
@@ -205,7 +205,7 @@ TEST_F(LambField, AnUntappedLambDucksAndTheNextIsAlwaysAnother) {
   trace.clear();
   game->advance(2.05);
   EXPECT_EQ(lambUp(), 0);
-  EXPECT_EQ(f->lastLamb, k);
+  EXPECT_EQ(f->state().lastLamb, k);
   EXPECT_EQ(trace.count("audio.effect audio/6_down.mp3"), 1);
   game->advance(0.25);  // the duck is over; the next pop is still to come
   EXPECT_TRUE(near(f->lamb(k)->getPosition(), hidingPlace(k)));
@@ -221,7 +221,7 @@ TEST_F(LambField, AnUntappedLambDucksAndTheNextIsAlwaysAnother) {
     game->advance(2.1);
   }
   EXPECT_EQ(seen.size(), 6u);
-  EXPECT_EQ(f->hits, 0);
+  EXPECT_EQ(f->state().hits, 0);
   // Before the first pop any lamb may come.
   std::set<int> firsts;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -252,7 +252,7 @@ TEST_F(LambField, TapsOnAnythingButARaisedLambDoNothing) {
     }
     trace.clear();
     game->tap(at);
-    EXPECT_EQ(f->hits, 0);
+    EXPECT_EQ(f->state().hits, 0);
     EXPECT_EQ(trace.count("audio.effect audio/0_lamb_"), 0);
     EXPECT_EQ(f->head(1)->pictureName(), "game_6/6_head_1.png");
   }
@@ -264,7 +264,7 @@ TEST_F(LambField, TheQuestionSilencesThePopSoundsUntilTheButtonsReturn) {
   trace.clear();
   tapNode(f->questionButton());
   EXPECT_EQ(trace.count("audio.effect audio/6_qn.mp3"), 1);
-  EXPECT_EQ(f->popSounds, 0);
+  EXPECT_EQ(f->state().popSounds, 0);
   std::set<int> popped;
   for (int i = 0; i < 200; ++i) {  // 3.3 s of the replay
     game->advance(kFrame);
@@ -274,7 +274,7 @@ TEST_F(LambField, TheQuestionSilencesThePopSoundsUntilTheButtonsReturn) {
   EXPECT_EQ(trace.count("audio.effect audio/6_up.mp3"), 0);
   EXPECT_EQ(trace.count("audio.effect audio/6_down.mp3"), 0);
   game->advance(0.3);
-  EXPECT_EQ(f->popSounds, 1);
+  EXPECT_EQ(f->state().popSounds, 1);
   EXPECT_TRUE(f->questionButton()->isEnabled());
   game->advance(5);
   EXPECT_GE(trace.count("audio.effect audio/6_up.mp3"), 1);
@@ -298,7 +298,7 @@ TEST_F(LambField, LeavingBeforeTheTenthHitIsASkipAndAfterItTheBarIsClosed) {
     SCOPED_TRACE(std::string(c.leave) + " " + std::to_string(c.thenWait) + " s after " +
                  std::to_string(c.hitsFirst) + " hits");
     Game06Scene* f = openField();
-    while (f->hits < c.hitsFirst) {
+    while (f->state().hits < c.hitsFirst) {
       int k = waitForPop();
       ASSERT_NE(k, 0);
       tapLamb(k);

@@ -11,7 +11,7 @@ class AssetTourTest : public GameTest {
     tapPicture(opener);
     auto* menu = screenAs<MainMenuScene>();
     ASSERT_NE(menu, nullptr);
-    for (int digit : menu->askedDigits) tapPicture(numberedPath("0_childLock/bn_blue/bn_blue_%d_0.png", digit));
+    for (int digit : menu->state().askedDigits) tapPicture(numberedPath("0_childLock/bn_blue/bn_blue_%d_0.png", digit));
     game->advance(1.5);
   }
   void playStickerBoard() {

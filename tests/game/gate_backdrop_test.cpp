@@ -25,7 +25,7 @@ TEST_F(MenuTest, TheBackdropCoversTheDesignAreaAtEveryFrameSize) {
     ASSERT_NE(menu(), nullptr);
     engine::Size design = game->director().getWinSize();
     engine::Size visible = game->director().getVisibleSize();
-    engine::Rect cover = boxInWorld(menu()->lockBackdrop);
+    engine::Rect cover = boxInWorld(menu()->lockBackdrop());
     EXPECT_LE(cover.minX(), 0);
     EXPECT_LE(cover.minY(), 0);
     EXPECT_GE(cover.maxX(), design.width);
@@ -36,13 +36,13 @@ TEST_F(MenuTest, TheBackdropCoversTheDesignAreaAtEveryFrameSize) {
                                  at(kInfo)};
     for (engine::Vec2 p : taps) {
       openGate(kShowcase);
-      std::array<int, 3> question = menu()->askedDigits;
+      std::array<int, 3> question = menu()->state().askedDigits;
       int from = mark();
       game->tap(p);
       game->advance(0.1);
       EXPECT_EQ(menuSays(from), eventLines("button tap", "PARENT LOCK CLOSE tapped")) << p.x << "," << p.y;
       EXPECT_FALSE(gateShown()) << p.x << "," << p.y;
-      EXPECT_EQ(menu()->askedDigits, question) << "no new question: the opener was not reached";
+      EXPECT_EQ(menu()->state().askedDigits, question) << "no new question: the opener was not reached";
     }
   }
 }

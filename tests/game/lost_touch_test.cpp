@@ -37,8 +37,8 @@ TEST_F(MenuTest, AGateKeyWhoseTouchWasLostCountsNothingAndThePadStillTakesTheAns
   game->touch(TouchPhase::Began, at(keyPicture(a[0])));
   game->touch(TouchPhase::Began, besideTheKeys);  // superseded on the panel
   game->touch(TouchPhase::Ended, besideTheKeys);
-  EXPECT_EQ(menu()->enteredCount, 0);
-  for (auto* key : menu()->lockKeys) EXPECT_FALSE(key->isSelected());
+  EXPECT_EQ(menu()->state().enteredCount, 0);
+  for (auto* key : menu()->lockKeys()) EXPECT_FALSE(key->isSelected());
   int from = mark();
   tapDigits(a);
   game->advance(0.3);

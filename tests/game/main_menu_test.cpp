@@ -52,28 +52,28 @@ TEST_F(MenuTest, LayoutFollowsTheBackgroundAndTheVisibleSize) {
   ASSERT_NE(m, nullptr);
   engine::Size visible = game->director().getVisibleSize();
   float vw = visible.width, vh = visible.height;
-  engine::Size bg = m->background->getBoundingBox().size;
+  engine::Size bg = m->background()->getBoundingBox().size;
   auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; };
 
-  EXPECT_TRUE(near(m->background->getPosition(), {vw / 2, vh / 2}));
-  EXPECT_TRUE(near(m->character->getPosition(), {vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height}));
+  EXPECT_TRUE(near(m->background()->getPosition(), {vw / 2, vh / 2}));
+  EXPECT_TRUE(near(m->character()->getPosition(), {vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height}));
   EXPECT_TRUE(near(picture("mainMenu/bn_play_1.png")->getParent()->getPosition(), {vw / 2, vh / 2 - 0.094f * bg.height}));
   EXPECT_TRUE(near(picture("mainMenu/bn_play.png")->getParent()->getPosition(), {vw / 2, vh / 2 - 0.17f * bg.height}));
-  engine::Rect showcase = m->showcasePicture->getBoundingBox();
+  engine::Rect showcase = m->showcasePicture()->getBoundingBox();
   EXPECT_TRUE(near(showcase.origin, {0, 0}));
-  EXPECT_TRUE(near(m->showcaseButton->getPosition(), m->showcasePicture->getPosition()));
-  engine::Size info = m->infoButton->getContentSize();
-  EXPECT_TRUE(near(m->infoButton->getPosition(), {info.width / 2, vh - info.height / 2}));
+  EXPECT_TRUE(near(m->showcaseButton()->getPosition(), m->showcasePicture()->getPosition()));
+  engine::Size info = m->infoButton()->getContentSize();
+  EXPECT_TRUE(near(m->infoButton()->getPosition(), {info.width / 2, vh - info.height / 2}));
 
   struct Z {
     engine::Node* node;
     int z;
-  } zs[] = {{m->background, 0}, {m->character, 0}, {m->showcaseButton, 4}, {m->infoButton, 5},
-            {m->showcasePicture, 9}, {m->lockScreen, 10}};
+  } zs[] = {{m->background(), 0}, {m->character(), 0}, {m->showcaseButton(), 4}, {m->infoButton(), 5},
+            {m->showcasePicture(), 9}, {m->lockScreen(), 10}};
   for (const Z& c : zs) EXPECT_EQ(c.node->getLocalZOrder(), c.z) << c.node->pictureName();
   // The gate's menu is the last child: above the pulsing play button's menu of the same z.
-  EXPECT_EQ(m->getChildren().back(), m->lockScreen);
-  EXPECT_FALSE(m->lockScreen->isVisible());
+  EXPECT_EQ(m->getChildren().back(), m->lockScreen());
+  EXPECT_FALSE(m->lockScreen()->isVisible());
 }
 
 TEST_F(MenuTest, CharacterRunsItsNineFramesAndTheSecondPlayButtonPulses) {
@@ -82,7 +82,7 @@ TEST_F(MenuTest, CharacterRunsItsNineFramesAndTheSecondPlayButtonPulses) {
   float largest = 0;
   engine::Node* pulsing = picture("mainMenu/bn_play.png")->getParent();
   for (int i = 0; i < 120; ++i) {  // two seconds
-    std::string shown = menu()->character->pictureName();
+    std::string shown = menu()->character()->pictureName();
     if (frames.empty() || frames.back() != shown) frames.push_back(shown);
     largest = std::max(largest, pulsing->getScale());
     game->frame();
@@ -100,7 +100,7 @@ TEST_F(MenuTest, ShowcaseDrawNeverShowsFourFiveOrSixAndFavoursPictureOne) {
   std::map<int, int> shown;
   for (uint64_t seed = 1; seed <= 400; ++seed) {
     launchToMenu(seed);
-    int n = menu()->showcaseNumber;
+    int n = menu()->state().showcaseNumber;
     ++shown[n];
     EXPECT_NE(picture(showcasePicturePath(n)), nullptr) << "seed " << seed;
   }
@@ -150,7 +150,7 @@ TEST_F(MenuTest, ParentsButtonsOpenTheGateTheMomentTheFingerGoesDown) {
     int from = mark();
     game->touch(TouchPhase::Began, at);
     EXPECT_TRUE(gateShown()) << c.opener;
-    EXPECT_EQ(menu()->gatePurpose, c.purpose);
+    EXPECT_EQ(menu()->state().gatePurpose, c.purpose);
     std::vector<std::string> expected = eventLines("button tap", c.label);
     expected.insert(expected.end(), c.clicks, "audio.effect audio/button.mp3");
     EXPECT_EQ(menuSays(from), expected) << c.opener;  // analytics and audio

@@ -21,7 +21,7 @@ class MenuTest : public GameTest {
   }
 
   MainMenuScene* menu() { return screenAs<MainMenuScene>(); }
-  bool gateShown() { return menu() && menu()->lockScreen->isVisible(); }
+  bool gateShown() { return menu() && menu()->lockScreen()->isVisible(); }
 
   // Taps an opener (showcase or info) and leaves the gate shown.
   void openGate(const std::string& opener) {
@@ -32,7 +32,7 @@ class MenuTest : public GameTest {
     for (int d : digits) tapPicture(keyPicture(d));
   }
   std::vector<int> asked() {
-    const auto& a = menu()->askedDigits;
+    const auto& a = menu()->state().askedDigits;
     return {a[0], a[1], a[2]};
   }
 
