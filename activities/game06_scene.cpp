@@ -181,7 +181,7 @@ void Game06Scene::hitLamb(int k) {
   fn_updateHUD();
   // The tenth hit is the win: from here on leaving by prev or next is no
   // skip, though the control bar closes only when the lamb has faded.
-  if (hits == kHitsToWin) markCompleted();
+  if (s_.hits == kHitsToWin) markCompleted();
   // The tapped lamb must not also duck and pop a second lamb.
   engine::RefPtr<engine::Action> pending = std::move(hideAction_);
   if (pending) stopAction(pending.get());

@@ -92,7 +92,7 @@ class AfterCompletion : public ActivityTest {
         {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}};
     Vec2 at = centreInWorld(b->head());
     game->touch(TouchPhase::Began, at);
-    for (auto [col, row] : ways[b->pathLayout - 1]) {
+    for (auto [col, row] : ways[b->state().pathLayout - 1]) {
       Vec2 to{xs[col], ys[row]}, from = at;
       int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 5)));
       for (int i = 1; i <= steps; ++i) {
@@ -119,13 +119,13 @@ class AfterCompletion : public ActivityTest {
     int up = 0;
     ASSERT_TRUE(runUntil([&] {
       for (int k = 1; k <= Game06Scene::kLambs; ++k)
-        if (f->lambUp[k] == 1) up = k;
+        if (f->state().lambUp[k] == 1) up = k;
       return up != 0;
     }));
     game->advance(0.2);  // risen far enough to be seen
-    int hits = f->hits;
+    int hits = f->state().hits;
     tapNode(f->lamb(up));
-    ASSERT_EQ(f->hits, hits + 1);
+    ASSERT_EQ(f->state().hits, hits + 1);
   }
 
   // ---- activity 8: a face-down card and its twin ----
