@@ -22,9 +22,13 @@ bool AppShell::applicationDidFinishLaunching() {
 
   Director& director = Director::getInstance();
   if (!director.getView()) {
-    Size frame = director.getBackend().frameSize();
-    director.getBackend().openView("Tovelark", int(frame.width), int(frame.height));
-    director.setView(std::make_unique<engine::View>("Tovelark", frame));
+    engine::Backend& backend = director.getBackend();
+    if (!backend.hasView()) {
+      Size wanted = backend.frameSize();
+      backend.openView("Tovelark", int(wanted.width), int(wanted.height));
+    }
+    // Read from the window once it exists: a phone's is as large as its screen.
+    director.setView(std::make_unique<engine::View>("Tovelark", backend.frameSize()));
   }
 
   KeyValueStore& store = KeyValueStore::getInstance();

@@ -40,6 +40,8 @@ GameSession::GameSession(const GameSessionOptions& o) {
   engine::Application::setUrlHandler(
       [](const std::string& url) { return platform::services().urlOpener->open(url); });
 
+  // The context attributes shape the window's context, so they come first.
+  app_.initGLContextAttrs();
   std::unique_ptr<engine::Backend> backend;
   engine::Size frame(float(o.frameWidth), float(o.frameHeight));
   if (o.makeBackend)
@@ -62,10 +64,7 @@ GameSession::~GameSession() {
   platform::installServices({});
 }
 
-void GameSession::launch() {
-  app_.initGLContextAttrs();
-  app_.applicationDidFinishLaunching();
-}
+void GameSession::launch() { app_.applicationDidFinishLaunching(); }
 
 engine::Node* GameSession::screen() { return director().getCurrentScreen(); }
 

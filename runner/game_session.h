@@ -31,7 +31,7 @@ class GameSession {
   explicit GameSession(const GameSessionOptions& options);
   ~GameSession();
 
-  // The engine asks for the context attributes, then launches the app.
+  // Launches the app (its context attributes were applied when the session began).
   void launch();
   void frame() { engine_->frame(); }
   void advance(double seconds) { engine_->advance(seconds); }

@@ -28,7 +28,9 @@ class Backend {
   virtual ~Backend() = default;
   virtual RenderDevice& render() = 0;
   virtual AudioDevice& audio() = 0;
-  // Opens the window (a no-op headless). The frame size is fixed at start.
+  // Opens the window (a no-op headless); 0 x 0 asks for the whole screen.
+  // The context attributes of View::setContextAttributes apply to it. The
+  // frame size is then the window's real size, fixed from there on.
   virtual bool openView(const std::string& title, int frameWidth, int frameHeight) = 0;
   virtual bool hasView() const = 0;
   virtual Size frameSize() const = 0;

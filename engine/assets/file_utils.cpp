@@ -1,9 +1,6 @@
 #include "engine/assets/file_utils.h"
 
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-
+#include "engine/assets/asset_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -21,10 +18,15 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   trace::emit("search.paths", joined);
 }
 
-bool FileUtils::isFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+bool FileUtils::isFile(const std::string& path) { return assetExists(path); }
+
+namespace {
+// An empty root means the platform's own asset place (Android's APK), where
+// paths are relative: "2x/common/x.png", never "/2x/common/x.png".
+std::string under(const std::string& root, const std::string& path) {
+  return root.empty() ? path : root + "/" + path;
 }
+}  // namespace
 
 std::string FileUtils::fullPathForFilename(const std::string& relativePath) const {
   if (relativePath.empty()) return {};
@@ -35,14 +37,14 @@ std::string FileUtils::fullPathForFilename(const std::string& relativePath) cons
   if (cached != resolved_.end()) return cached->second;
   std::string found;
   for (const auto& dir : searchPaths_) {
-    std::string candidate = root_ + "/" + dir + "/" + relativePath;
+    std::string candidate = under(root_, dir + "/" + relativePath);
     if (isFile(candidate)) {
       found = candidate;
       break;
     }
   }
   if (found.empty()) {
-    std::string candidate = root_ + "/" + relativePath;
+    std::string candidate = under(root_, relativePath);
     if (isFile(candidate)) found = candidate;
   }
   resolved_[relativePath] = found;
@@ -50,12 +52,10 @@ std::string FileUtils::fullPathForFilename(const std::string& relativePath) cons
 }
 
 std::string FileUtils::readFile(const std::string& path, bool* ok) {
-  std::ifstream in(path, std::ios::binary);
-  if (ok) *ok = static_cast<bool>(in);
-  if (!in) return {};
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::string bytes;
+  bool read = readAsset(path, &bytes);
+  if (ok) *ok = read;
+  return bytes;
 }
 
 }  // namespace engine

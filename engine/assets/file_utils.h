@@ -1,6 +1,7 @@
 #pragma once
 // Resolves relative asset paths: first under each search path (folders
 // relative to the asset root, in order), then under the asset root itself.
+// An empty asset root gives relative paths: Android's APK assets.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@ class FileUtils {
   void setWritablePath(const std::string& dir) { writable_ = dir; }
   const std::string& getWritablePath() const { return writable_; }
 
+  // Through SDL (engine/assets/asset_file.h), like every asset read.
   static bool isFile(const std::string& path);
   static std::string readFile(const std::string& path, bool* ok = nullptr);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <SDL_log.h>
+
 namespace engine {
 namespace {
 std::vector<trace::Sink>& sinks() {
@@ -25,7 +27,8 @@ void log(const char* format, ...) {
   va_start(args, format);
   vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  if (g_logToStderr) std::fprintf(stderr, "%s\n", buffer);
+  // SDL's log: standard error on the desktop, logcat on Android.
+  if (g_logToStderr) SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", buffer);
   trace::emit("log", buffer);
 }
 

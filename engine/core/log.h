@@ -21,8 +21,9 @@ void emit(std::string_view channel, std::string_view fields = {});
 void setClock(std::function<double()> clock);
 }  // namespace trace
 
-// Whether log lines are echoed on standard error (off under the runner's --trace
-// and in tests, where the trace carries them).
+// Whether log lines also go to SDL's log, which writes them on standard error on
+// the desktop and to logcat on Android (off under the runner's --trace and in
+// tests, where the trace carries them).
 void setLogToStderr(bool on);
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class HostBridge;
+
 class GoogleAnalyticsClient {
  public:
   virtual ~GoogleAnalyticsClient() = default;
@@ -34,6 +36,12 @@ class FlurryClient {
 // once per client and the events are dropped.
 std::unique_ptr<GoogleAnalyticsClient> makeFileGoogleAnalytics(const std::string& path);
 std::unique_ptr<FlurryClient> makeFileFlurry(const std::string& path);
+
+// The phone's clients: each call runs one static method of the host activity
+// (platform/host/host_activity.h) through `host`, which forwards it to the
+// service's SDK.
+std::unique_ptr<GoogleAnalyticsClient> makeHostGoogleAnalytics(std::unique_ptr<HostBridge> host);
+std::unique_ptr<FlurryClient> makeHostFlurry(std::unique_ptr<HostBridge> host);
 
 // What a recording client saw, in order, across both services.
 struct RecordedAnalyticsEvent {

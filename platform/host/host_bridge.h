@@ -4,6 +4,7 @@
 // the call do nothing; no Java exception is left pending.
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #ifdef __ANDROID__
@@ -14,6 +15,10 @@ typedef struct JavaVM_ JavaVM;  // as OpenJDK's jni.h declares it
 
 namespace platform {
 
+// One argument of a host call, as Java sees it: a text (String), an integer
+// (long) or a list of texts (String[]).
+using HostArgument = std::variant<std::string, long long, std::vector<std::string>>;
+
 class HostBridge {
  public:
   virtual ~HostBridge() = default;
@@ -21,9 +26,20 @@ class HostBridge {
   // are accepted too). Returns whether the method was found and called; an
   // exception thrown by the method is cleared and still counts as called.
   virtual bool callStaticVoid(const std::string& className, const std::string& methodName) = 0;
+  // A static method that takes `arguments` and returns nothing; its JNI
+  // signature follows from them, e.g. "(Ljava/lang/String;J)V". Bridges that
+  // cannot pass arguments refuse (false) unless there are none.
+  virtual bool callStatic(const std::string& className, const std::string& methodName,
+                          const std::vector<HostArgument>& arguments) {
+    return arguments.empty() && callStaticVoid(className, methodName);
+  }
 };
 
-// Through a running Java VM (the engine's on Android; an embedded one elsewhere).
+// The JNI signature of a static method taking `arguments` and returning nothing.
+std::string jniSignature(const std::vector<HostArgument>& arguments);
+
+// Through a running Java VM (the app's on Android; an embedded one elsewhere).
+// Texts pass as UTF-16, so any UTF-8 (bad bytes become U+FFFD) is safe.
 // A thread not yet known to the VM is attached for the call and detached after.
 // Failures log one line. A null `vm` gives a bridge that refuses every call.
 std::unique_ptr<HostBridge> makeJniHostBridge(JavaVM* vm);

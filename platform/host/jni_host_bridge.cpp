@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/jni_support.h"
+#include "platform/host/utf16.h"
 
 namespace platform {
 namespace {
@@ -18,11 +19,70 @@ bool clearException(JNIEnv* env) {
   return true;
 }
 
+// Java strings from UTF-8 through UTF-16: NewStringUTF wants modified UTF-8,
+// and Android's checks abort on anything else (a 4-byte sequence, a stray byte).
+jstring javaString(JNIEnv* env, const std::string& utf8) {
+  std::u16string utf16 = utf16FromUtf8(utf8);
+  return env->NewString(reinterpret_cast<const jchar*>(utf16.data()), jsize(utf16.size()));
+}
+
+// Local references of the converted arguments, released after the call.
+class JavaArguments {
+ public:
+  JavaArguments(JNIEnv* env, const std::vector<HostArgument>& arguments) : env_(env) {
+    for (const auto& argument : arguments) {
+      jvalue value{};
+      if (const auto* text = std::get_if<std::string>(&argument)) {
+        value.l = keep(javaString(env, *text));
+      } else if (const auto* number = std::get_if<long long>(&argument)) {
+        value.j = jlong(*number);
+      } else {
+        const auto& texts = std::get<std::vector<std::string>>(argument);
+        jclass stringType = env->FindClass("java/lang/String");
+        jobjectArray array = stringType ? env->NewObjectArray(jsize(texts.size()), stringType, nullptr) : nullptr;
+        if (stringType) env->DeleteLocalRef(stringType);
+        for (size_t i = 0; array && i < texts.size(); ++i) {
+          jstring element = javaString(env, texts[i]);
+          env->SetObjectArrayElement(array, jsize(i), element);
+          env->DeleteLocalRef(element);
+        }
+        value.l = keep(array);
+      }
+      values_.push_back(value);
+    }
+  }
+  ~JavaArguments() {
+    for (jobject local : locals_) env_->DeleteLocalRef(local);
+  }
+  // False when the VM could not make one of them (out of memory).
+  bool ok() const { return ok_; }
+  const jvalue* values() const { return values_.data(); }
+
+ private:
+  jobject keep(jobject local) {
+    if (local)
+      locals_.push_back(local);
+    else
+      ok_ = false;
+    return local;
+  }
+
+  JNIEnv* env_;
+  std::vector<jvalue> values_;
+  std::vector<jobject> locals_;
+  bool ok_ = true;
+};
+
 class JniHostBridge final : public HostBridge {
  public:
   explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
 
   bool callStaticVoid(const std::string& className, const std::string& methodName) override {
+    return callStatic(className, methodName, {});
+  }
+
+  bool callStatic(const std::string& className, const std::string& methodName,
+                  const std::vector<HostArgument>& arguments) override {
     JNIEnv* env = nullptr;
     bool attachedHere = false;
     jint state = vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
@@ -38,13 +98,14 @@ class JniHostBridge final : public HostBridge {
       engine::log("host call %s: no Java environment on this thread (error %d)", methodName.c_str(), state);
       return false;
     }
-    bool called = call(env, className, methodName);
+    bool called = call(env, className, methodName, arguments);
     if (attachedHere) vm_->DetachCurrentThread();
     return called;
   }
 
  private:
-  static bool call(JNIEnv* env, std::string className, const std::string& methodName) {
+  static bool call(JNIEnv* env, std::string className, const std::string& methodName,
+                   const std::vector<HostArgument>& arguments) {
     // JNI functions must not run over a pending exception; it is not ours to
     // keep, and leaving it would break the next Java call anyway.
     if (clearException(env)) engine::log("host call %s: cleared a Java exception left by earlier code", methodName.c_str());
@@ -55,15 +116,25 @@ class JniHostBridge final : public HostBridge {
       engine::log("host call %s: class %s not found", methodName.c_str(), className.c_str());
       return false;
     }
-    jmethodID method = env->GetStaticMethodID(type, methodName.c_str(), "()V");
+    std::string signature = jniSignature(arguments);
+    jmethodID method = env->GetStaticMethodID(type, methodName.c_str(), signature.c_str());
     if (!method) {
       clearException(env);
       env->DeleteLocalRef(type);
-      engine::log("host call %s: no static method %s()V on %s", methodName.c_str(), methodName.c_str(),
-                  className.c_str());
+      engine::log("host call %s: no static method %s%s on %s", methodName.c_str(), methodName.c_str(),
+                  signature.c_str(), className.c_str());
       return false;
     }
-    env->CallStaticVoidMethod(type, method);
+    {
+      JavaArguments values(env, arguments);
+      if (!values.ok()) {
+        clearException(env);
+        env->DeleteLocalRef(type);
+        engine::log("host call %s: the Java VM could not take its arguments", methodName.c_str());
+        return false;
+      }
+      env->CallStaticVoidMethodA(type, method, values.values());
+    }
     if (clearException(env)) engine::log("host call %s: the Java method threw; cleared", methodName.c_str());
     env->DeleteLocalRef(type);
     return true;
@@ -79,6 +150,9 @@ class RefusingHostBridge final : public HostBridge {
  public:
   explicit RefusingHostBridge(const char* why) : why_(why) {}
   bool callStaticVoid(const std::string& className, const std::string& methodName) override {
+    return callStatic(className, methodName, {});
+  }
+  bool callStatic(const std::string&, const std::string& methodName, const std::vector<HostArgument>&) override {
     engine::log("host call %s: %s", methodName.c_str(), why_);
     return false;
   }

@@ -12,8 +12,7 @@ class RandomSource {
   virtual uint32_t next() = 0;
 };
 
-// The operating system's source (getrandom). Should the kernel refuse, it
-// logs once and goes on with a seeded source started from the clock.
+// The operating system's source: the C library's arc4random.
 std::unique_ptr<RandomSource> makeSystemRandom();
 // A deterministic source (splitmix64, upper 32 bits of each output): the same
 // seed gives the same sequence on every machine and compiler.

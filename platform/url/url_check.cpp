@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string_view>
 
 #include "platform/url/url_opener.h"
@@ -16,6 +17,23 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 }  // namespace
+
+std::string printableUrl(const std::string& url) {
+  constexpr size_t kShown = 200;
+  std::string out;
+  for (size_t i = 0; i < url.size() && i < kShown; ++i) {
+    unsigned char c = static_cast<unsigned char>(url[i]);
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (url.size() > kShown) out += "...";
+  return out;
+}
 
 bool isOpenableUrl(const std::string& url) {
   constexpr size_t kMaxLength = 4096;

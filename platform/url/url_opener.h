@@ -23,11 +23,17 @@ int spawnWithoutShell(const std::vector<std::string>& argv);
 // anything else is refused with the log line "refused to open address: <url>".
 // Children are reaped without waiting, so none linger as zombies.
 std::unique_ptr<UrlOpener> makeDesktopUrlOpener(SpawnFunction spawn = spawnWithoutShell);
+// The phone: openable addresses go to the system through `open` (SDL_OpenURL
+// unless given; 0 = handed on), anything else is refused with the same log line.
+using SystemUrlOpen = std::function<int(const char* url)>;
+std::unique_ptr<UrlOpener> makeSdlUrlOpener(SystemUrlOpen open = nullptr);
 // Tests: remembers every address asked for; returns whether it is openable.
 std::unique_ptr<UrlOpener> makeRecordingUrlOpener(std::shared_ptr<std::vector<std::string>> into);
 
 // Whether an address may be handed to the system: http or https, a host, and
 // printable ASCII only (no spaces or control characters), at most 4096 bytes.
 bool isOpenableUrl(const std::string& url);
+// An address as one readable log line: controls shown as \xNN, cut after 200 bytes.
+std::string printableUrl(const std::string& url);
 
 }  // namespace platform

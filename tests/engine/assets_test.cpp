@@ -2,8 +2,10 @@
 
 #include "engine/action/animate.h"
 #include "engine/app/director.h"
+#include "engine/assets/asset_file.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"
+#include "tests/support/memory_assets.h"
 
 using namespace engine;
 
@@ -27,6 +29,41 @@ TEST_F(AssetsTest, SearchPathsComeFirstThenTheRoot) {
   EXPECT_EQ(Sprite::create("pics/a.png")->getContentSize(), Size(200, 100));
   EXPECT_EQ(Sprite::create("pics/b.png")->getContentSize(), Size(10, 10));
   EXPECT_TRUE(director().getFileUtils().fullPathForFilename("../secret").empty());
+}
+
+// Android names its assets by relative paths inside the APK; SDL opens them.
+TEST_F(AssetsTest, AnEmptyRootFindsRelativePathsThroughSdlAsAnApkNamesThem) {
+  MemoryAssets apk("");
+  apk.add("2x/pics/a.png", pngHeader(200, 100));
+  apk.add("pics/b.png", pngHeader(10, 10));
+  FileUtils& files = director().getFileUtils();
+  files.setAssetRoot("");
+  files.setSearchPaths({"2x"});
+  EXPECT_EQ(files.fullPathForFilename("pics/a.png"), "2x/pics/a.png");
+  EXPECT_EQ(files.fullPathForFilename("pics/b.png"), "pics/b.png");
+  EXPECT_EQ(files.fullPathForFilename("pics/c.png"), "");
+  EXPECT_EQ(Sprite::create("pics/a.png")->getContentSize(), Size(200, 100));
+  EXPECT_EQ(apk.opened(), (std::set<std::string>{"2x/pics/a.png", "pics/b.png"}));
+}
+
+TEST_F(AssetsTest, OnlyFilesCountAsAssets) {
+  writeAsset("full.txt", "abc");
+  writeAsset("empty.txt", "");
+  writeAsset("folder/inside.txt", "x");
+  struct Case {
+    const char* name;
+    bool exists;
+    const char* bytes;  // null: unreadable
+  };
+  const Case cases[] = {
+      {"full.txt", true, "abc"}, {"empty.txt", true, ""}, {"folder", false, nullptr}, {"missing.txt", false, nullptr}};
+  for (const auto& c : cases) {
+    std::string path = assetDir() + "/" + c.name;
+    EXPECT_EQ(assetExists(path), c.exists) << c.name;
+    std::string bytes = "left over";
+    EXPECT_EQ(readAsset(path, &bytes), c.bytes != nullptr) << c.name;
+    EXPECT_EQ(bytes, c.bytes ? c.bytes : "") << c.name;
+  }
 }
 
 TEST_F(AssetsTest, AMissingPictureGivesAnEmptySpriteAndOneLogLine) {

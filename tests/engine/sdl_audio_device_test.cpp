@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "sdl_test_support.h"
+#include "tests/support/memory_assets.h"
 
 namespace {
 
@@ -65,6 +66,27 @@ TEST(SdlAudioDeviceTest, PlaysMusicAndEffectsOnTheDummyDriver) {
   audio.playEffect("/nonexistent/boing.wav");
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].rfind("missing sound: /nonexistent/boing.wav", 0), 0u);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// As inside an APK: the sounds exist for SDL only.
+TEST(SdlAudioDeviceTest, ReadsMusicAndEffectsThroughSdl) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MemoryAssets apk("/nonexistent/apk-assets");
+  std::string bytes;
+  ASSERT_TRUE(engine::readAsset(writeSilentWav("silence.wav"), &bytes));
+  apk.add("silence.wav", bytes);
+  {
+    SdlAudioDevice audio;
+    ASSERT_FALSE(audio.silent());
+    audio.playMusic(apk.root() + "/silence.wav", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio.playEffect(apk.root() + "/silence.wav");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.stopMusic();
+    audio.stopAllEffects();
+  }
+  EXPECT_EQ(apk.opened(), std::set<std::string>{"silence.wav"});
   unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -4,6 +4,7 @@
 #include "app/numbered_path.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"
+#include "tests/support/memory_assets.h"
 
 class AssetTourTest : public GameTest {
  protected:
@@ -28,10 +29,8 @@ class AssetTourTest : public GameTest {
         lines.push_back(line);
     return lines;
   }
-};
-
-TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
-  for (int frame : {0, 1}) {  // the full-size set and the small screens' half-size set
+  // Every screen, each with its question, tune and pictures.
+  void tour(int frame) {
     if (frame == 0) launch(1280, 720, 7); else launch(800, 480, 7);
     game->advance(1.6);
 
@@ -70,4 +69,20 @@ TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
     EXPECT_EQ(trace.count("log countercomplete"), 1);
     EXPECT_EQ(missing(), std::vector<std::string>{}) << "frame " << frame;
   }
+};
+
+TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
+  for (int frame : {0, 1}) tour(frame);  // the full-size set and the small screens' half-size set
+}
+
+// As on a phone, where the assets are inside the APK: reachable through SDL
+// only. Pictures, sheets, sounds, the font and the catalogue are all found on the way.
+TEST_F(AssetTourTest, EveryScreenFindsEverythingThroughSdlAlone) {
+  MemoryAssets apk("/nonexistent/apk-assets");
+  apk.addFolder(GameSession::builtAssetRoot());
+  assetRoot = apk.root();
+  for (int frame : {0, 1}) tour(frame);
+  std::set<std::string> kinds;
+  for (const auto& path : apk.opened()) kinds.insert(std::filesystem::path(path).extension().string());
+  EXPECT_EQ(kinds, (std::set<std::string>{".mp3", ".png", ".plist", ".ttf", ".xml"}));
 }

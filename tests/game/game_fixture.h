@@ -43,9 +43,12 @@ class GameTest : public ::testing::Test {
     o.dataDir = dataDir_.string();
     o.seed = seed;
     o.recordServices = true;
+    o.assetRoot = assetRoot;
     game = std::make_unique<GameSession>(o);
     game->launch();
   }
+  std::string assetRoot;  // empty = the built assets
+
   // Launches and waits until the main menu runs.
   void launchToMenu(uint64_t seed = 1) {
     launch(1280, 720, seed);

@@ -43,9 +43,9 @@ TEST(SeededRandom, OneToNDrawsStayInRangeAndCoverIt) {
   }
 }
 
-TEST(SystemRandom, GivesVaryingValuesAcrossRefills) {
+TEST(SystemRandom, GivesVaryingValues) {
   auto source = platform::makeSystemRandom();
-  auto values = draw(*source, 300);  // several batches of 64
+  auto values = draw(*source, 300);
   EXPECT_GT(std::set<uint32_t>(values.begin(), values.end()).size(), 290u);
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <SDL_rwops.h>
 
+#include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_render_device.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_size.h"
@@ -11,10 +12,12 @@
 namespace engine {
 
 bool readPngSize(const std::string& path, int* width, int* height) {
-  std::ifstream in(path, std::ios::binary);
+  SDL_RWops* file = openAsset(path);
+  if (!file) return false;
   unsigned char header[24];
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  return pngSizeFromHeader(header, sizeof header, width, height);
+  bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
+  SDL_RWclose(file);
+  return read && pngSizeFromHeader(header, sizeof header, width, height);
 }
 
 OnDemandRenderDevice::OnDemandRenderDevice() = default;

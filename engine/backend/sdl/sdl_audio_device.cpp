@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/core/log.h"
 
@@ -46,7 +47,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 Mix_Music* SdlAudioDevice::music(const std::string& fullPath) {
   if (auto it = music_.find(fullPath); it != music_.end()) return it->second;
-  Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
+  // Music streams from its file while it plays; SDL_mixer closes it.
+  SDL_RWops* file = openAsset(fullPath);
+  Mix_Music* m = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
   if (!m) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
   music_.emplace(fullPath, m);
   return m;
@@ -54,7 +57,8 @@ Mix_Music* SdlAudioDevice::music(const std::string& fullPath) {
 
 Mix_Chunk* SdlAudioDevice::chunk(const std::string& fullPath) {
   if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+  SDL_RWops* file = openAsset(fullPath);
+  Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
   if (!c) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
   chunks_.emplace(fullPath, c);
   return c;

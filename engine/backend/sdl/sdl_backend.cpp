@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/app/view.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_event_translator.h"
 #include "engine/backend/sdl/sdl_libraries.h"
@@ -41,7 +42,8 @@ class SdlBackend final : public Backend {
 
   bool openView(const std::string& title, int frameWidth, int frameHeight) override {
     if (window_) return true;
-    if (frameWidth <= 0 || frameHeight <= 0) {
+    bool wholeScreen = frameWidth == 0 && frameHeight == 0;
+    if (!wholeScreen && (frameWidth <= 0 || frameHeight <= 0)) {
       engine::log("bad frame size %dx%d", frameWidth, frameHeight);
       return false;
     }
@@ -58,12 +60,15 @@ class SdlBackend final : public Backend {
       engine::log("no window: no display (video driver %s)", driver);
       return false;
     }
+    applyContextAttributes(View::getContextAttributes());  // before the window: they shape its context
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode display;
-    if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
-      frameWidth = display.w;
-      frameHeight = display.h;
+    if (options_.fullscreen || wholeScreen) {
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      if (SDL_GetDesktopDisplayMode(0, &display) == 0) {
+        frameWidth = display.w;
+        frameHeight = display.h;
+      }
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                frameWidth, frameHeight, flags);
@@ -76,7 +81,8 @@ class SdlBackend final : public Backend {
       window_ = nullptr;
       return false;
     }
-    // On a high-DPI display the window's pixels outnumber its size in points.
+    // The size the window really got, in pixels: a phone's is its whole screen,
+    // and on a high-DPI display the pixels outnumber the size in points.
     int pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
     if (pixelsWide > 0 && pixelsHigh > 0) {
@@ -121,6 +127,16 @@ class SdlBackend final : public Backend {
   bool realTime() const override { return true; }
 
  private:
+  // Before the window is created: SDL makes its GL context from them.
+  static void applyContextAttributes(const ContextAttributes& a) {
+    const std::pair<SDL_GLattr, int> settings[] = {
+        {SDL_GL_RED_SIZE, a.red},     {SDL_GL_GREEN_SIZE, a.green}, {SDL_GL_BLUE_SIZE, a.blue},
+        {SDL_GL_ALPHA_SIZE, a.alpha}, {SDL_GL_DEPTH_SIZE, a.depth}, {SDL_GL_STENCIL_SIZE, a.stencil},
+    };
+    for (const auto& [attribute, value] : settings)
+      if (SDL_GL_SetAttribute(attribute, value) != 0) engine::log("GL context setting refused: %s", SDL_GetError());
+  }
+
   void toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/assets/asset_file.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -14,7 +15,9 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::get(const std::string& path, int pointSize) {
   auto key = std::make_pair(path, pointSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+  // The font stays open and reads from its file as it needs glyphs.
+  SDL_RWops* file = openAsset(path);
+  TTF_Font* font = file ? TTF_OpenFontRW(file, 1, pointSize) : nullptr;
   if (font)
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   else

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/asset_file.h"
 #include "engine/render/picture_size.h"
 
 namespace engine::sdl {
@@ -36,7 +37,7 @@ FramePixels toFramePixels(SDL_Surface* surface) {
 FramePixels decodePicture(const std::string& fullPath) {
   FramePixels refused;
   refused.tooLarge = true;
-  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+  SDL_RWops* file = openAsset(fullPath);
   if (!file) return {};
   unsigned char header[24];
   if (SDL_RWread(file, header, 1, sizeof header) == sizeof header &&

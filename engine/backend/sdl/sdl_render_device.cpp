@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
 #include "engine/core/log.h"
