@@ -48,11 +48,12 @@ class DragBoardScene : public ActivityScene {
  protected:
   void loadSheets() override;
   void buildField() override;
+  void afterPrevNextReturned() override;
+  // Every phase of a touch: offer, drag, drop, or a drag taken away.
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;
   void onTouchCancelled(engine::Touch* touch) override;
-  void afterPrevNextReturned() override;
 
   // The end of play, once the last piece is placed: the holder fades, the
   // control bar closes, the visit counts as completed, the celebration follows.

@@ -7,7 +7,6 @@
 
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
-#include "app/screen.h"
 #include "engine/action/interval_actions.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
@@ -31,9 +30,6 @@ std::string colourNamePath(int character, int picture) {
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
-
-engine::Scene* Game02Scene::createScene() { return createScreenScene<Game02Scene>(); }
-Game02Scene* Game02Scene::create() { return createScreen<Game02Scene>(); }
 
 // Right after the background: the question's pieces, hidden until it starts.
 void Game02Scene::buildBackgroundPieces() { buildQuestionPieces(); }

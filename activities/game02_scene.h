@@ -20,8 +20,6 @@ class Game02Scene : public DragBoardScene {
   static constexpr const char* kClassName = "Game02Scene";
   static constexpr int kOptions = ColourQuestionState::kOptions;
 
-  static engine::Scene* createScene();
-  static Game02Scene* create();
   Game02Scene() : DragBoardScene(2, dragTable2()) {}
 
   void fn_nextQuestion();

@@ -2,7 +2,6 @@
 
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
-#include "app/screen.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
@@ -30,9 +29,6 @@ Vec2 besideTheGate(const Sprite* gate, const Sprite* character) {
           gate->getPositionY() - g.height / 2 + 0.55f * c.height};
 }
 }  // namespace
-
-engine::Scene* Game03Scene::createScene() { return createScreenScene<Game03Scene>(); }
-Game03Scene* Game03Scene::create() { return createScreen<Game03Scene>(); }
 
 // Before the background: the character's sheet, alone in the frame cache.
 void Game03Scene::loadSheets() {

@@ -7,24 +7,23 @@
 #include "activities/activity_scene.h"
 #include "activities/path_grid.h"
 
-// What activity 3 shows to a reader.
-struct Game03State {
-  int pathLayout = 0;                       // 1..3: which four pieces are taken away
-  int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
-};
-
 class Game03Scene : public ActivityScene {
  public:
   static constexpr const char* kClassName = "Game03Scene";
-  static engine::Scene* createScene();
-  static Game03Scene* create();
+
+  // What activity 3 shows to a reader.
+  struct State {
+    int pathLayout = 0;                       // 1..3: which four pieces are taken away
+    int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
+  };
+
   Game03Scene() : ActivityScene(3) {}
 
   // The board is built with the background; these have nothing left to do.
   void fn_setStage() {}
   void fn_update() {}
 
-  const Game03State& state() const { return s_; }
+  const State& state() const { return s_; }
 
   engine::Sprite* piece(int number) const { return number >= 1 && number <= kPathPieces ? pieces_[number] : nullptr; }
   engine::Sprite* head() const { return head_; }
@@ -43,7 +42,7 @@ class Game03Scene : public ActivityScene {
   void onTouchCancelled(engine::Touch* touch) override;
 
  private:
-  Game03State s_;
+  State s_;
   void buildGrid();
   void buildGateAndCharacters(const PathGridLines& lines);
   void removeLayoutPieces();

@@ -4,7 +4,6 @@
 #include "activities/card_turn.h"
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
-#include "app/screen.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
@@ -27,14 +26,6 @@ constexpr int kRestTicks = 20;  // after all cards are down, before the question
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
 
-Game05Scene::Game05Scene()
-    : ActivityScene(5),
-      openTurn_(this, "fn_open", s_.flipTicks, s_.flipScaleX),
-      closeAllTurn_(this, "fn_closeAll", s_.flipTicks, s_.flipScaleX),
-      closeTurn_(this, "fn_close", s_.flipTicks, s_.flipScaleX) {}
-
-engine::Scene* Game05Scene::createScene() { return createScreenScene<Game05Scene>(); }
-Game05Scene* Game05Scene::create() { return createScreen<Game05Scene>(); }
 
 void Game05Scene::buildBackgroundPieces() {
   float cw = 0;
@@ -64,7 +55,7 @@ void Game05Scene::fn_playQn() {
 void Game05Scene::fn_playBG() { startTune(); }
 
 void Game05Scene::bn_repeat_tapped() {
-  s_.inputState = Game05State::kIgnored;
+  s_.inputState = State::kIgnored;
   ActivityScene::bn_repeat_tapped();
 }
 
@@ -76,7 +67,7 @@ std::string Game05Scene::replayedQuestion() {
 void Game05Scene::fn_enableUserInput() {
   setQuestionAndSoundEnabled(true);
   setQuestionAndSoundOpacity(255);
-  s_.inputState = Game05State::kAccepted;
+  s_.inputState = State::kAccepted;
   audio().setBackgroundMusicVolume(1.0f);
 }
 
@@ -87,18 +78,18 @@ void Game05Scene::fn_setStage() {
   for (int k = 1; k <= kCards; ++k) s_.cardPicture[k] = faces[k - 1];
   s_.targetCard = randomUpTo(kCards);
   s_.targetPicture = s_.cardPicture[s_.targetCard];
-  s_.inputState = Game05State::kIgnored;
+  s_.inputState = State::kIgnored;
   s_.showStep = 1;
   setQuestionAndSoundEnabled(false);
   engine::runAfter(this, 1.0, [this] { fn_openCard1(); });
 }
 
 bool Game05Scene::onTouchBegan(engine::Touch* touch) {
-  if (s_.inputState != Game05State::kAccepted) return true;
+  if (s_.inputState != State::kAccepted) return true;
   engine::Vec2 at = touch->getLocation();
   for (int k = 1; k <= kCards; ++k) {
     if (!cards_[k]->getBoundingBox().containsPoint(at)) continue;
-    s_.inputState = Game05State::kIgnored;
+    s_.inputState = State::kIgnored;
     // A replay started now would accept taps again 2.5 s later, in the middle
     // of judging this card: the question waits, half transparent as the
     // frame shows a held button, until the card is judged.
@@ -117,7 +108,7 @@ void Game05Scene::foundTarget() {
   s_.roundsWon += 1;
   setQuestionAndSoundEnabled(false);
   audio().setBackgroundMusicVolume(0.3f);
-  s_.inputState = Game05State::kAnsweredRight;
+  s_.inputState = State::kAnsweredRight;
   // Winning the last round is completing: leaving by prev or next from here
   // on is no skip, though the control bar closes only after the reveal.
   if (s_.roundsWon == kRounds) markCompleted();
@@ -182,7 +173,7 @@ void Game05Scene::endActivity() {
 }
 
 // ---- the turns: one card up, all three down, a wrong card back down ----
-// Only one runs at a time, so they share flipTicks and flipScaleX.
+// Only one runs at a time: they are one turn, counted in flipTicks and flipScaleX.
 
 void Game05Scene::openCard(int k) {
   s_.currentCard = k;
@@ -199,13 +190,13 @@ void Game05Scene::fn_callOpen() {
     engine::log("activity 5: no card %d to turn up", k);
     return;
   }
-  openTurn_.start(
+  turn_.start(
       {cards_[k]}, [this, k] { cards_[k]->setTexture(numberedPath("game_5/5_card_%d.png", s_.cardPicture[k])); },
       [this] { cardOpened(); });
 }
 
 void Game05Scene::cardOpened() {
-  if (s_.inputState == Game05State::kAnsweredRight) speakFace(s_.currentCard);  // a card shown after the right answer
+  if (s_.inputState == State::kAnsweredRight) speakFace(s_.currentCard);  // a card shown after the right answer
   switch (s_.showStep) {
     case 1:
     case 2: {
@@ -226,7 +217,7 @@ void Game05Scene::cardOpened() {
     default:
       if (s_.currentCard == s_.targetCard)
         foundTarget();
-      else if (s_.inputState != Game05State::kAnsweredRight)
+      else if (s_.inputState != State::kAnsweredRight)
         wrongCard();
       return;
   }
@@ -234,7 +225,7 @@ void Game05Scene::cardOpened() {
 
 // All three down, a rest, then the round's question.
 void Game05Scene::fn_closeCards() {
-  closeAllTurn_.start(
+  turn_.start(
       {cards_[1], cards_[2], cards_[3]},
       [this] {
         for (int k = 1; k <= kCards; ++k) cards_[k]->setTexture(kCardBack);
@@ -249,9 +240,9 @@ void Game05Scene::fn_closeCards() {
 void Game05Scene::closeCard(int k) {
   audio().playEffect("audio/0_wrong.mp3");
   s_.currentCard = k;
-  closeTurn_.start({cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
+  turn_.start({cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
                    [this] {
-                     s_.inputState = Game05State::kAccepted;
+                     s_.inputState = State::kAccepted;
                      setQuestionAndSoundEnabled(true);  // held back since the tap
                      setQuestionAndSoundOpacity(255);
                    });

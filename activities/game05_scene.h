@@ -10,30 +10,29 @@
 #include "activities/activity_scene.h"
 #include "activities/card_turn.h"
 
-// What activity 5 shows to a reader. Indexed by card 1..3 (entry 0 unused):
-// 1 = left, 2 = middle, 3 = right.
-struct Game05State {
-  enum InputState { kIgnored = 0, kAccepted = 1, kAnsweredRight = 2 };
-  int cardPicture[4] = {};  // face 1..11 of each card this round, pairwise distinct
-  int targetCard = 0;       // the card whose face the round asks for
-  int targetPicture = 0;    // its face; 0 before the first round
-  int showStep = 0;         // 1..3 while the round shows its cards; 0 when answering
-  int currentCard = 0;      // the card the running turn acts on
-  int inputState = kIgnored;
-  int roundsWon = 0;
-  int flipTicks = 0;  // of the one card turn running
-  float flipScaleX = 0;
-};
-
 class Game05Scene : public ActivityScene {
  public:
   static constexpr const char* kClassName = "Game05Scene";
   static constexpr int kCards = 3;
   static constexpr int kFaces = 11;
   static constexpr int kRounds = 3;
-  static engine::Scene* createScene();
-  static Game05Scene* create();
-  Game05Scene();
+
+  // What activity 5 shows to a reader. Indexed by card 1..3 (entry 0 unused):
+  // 1 = left, 2 = middle, 3 = right.
+  struct State {
+    enum InputState { kIgnored = 0, kAccepted = 1, kAnsweredRight = 2 };
+    int cardPicture[kCards + 1] = {};  // face 1..11 of each card this round, pairwise distinct
+    int targetCard = 0;       // the card whose face the round asks for
+    int targetPicture = 0;    // its face; 0 before the first round
+    int showStep = 0;         // 1..3 while the round shows its cards; 0 when answering
+    int currentCard = 0;      // the card the running turn acts on
+    int inputState = kIgnored;
+    int roundsWon = 0;
+    int flipTicks = 0;  // of the one card turn running
+    float flipScaleX = 0;
+  };
+
+  Game05Scene() : ActivityScene(5) {}
 
   void fn_playQn() override;
   void fn_playBG() override;  // starts the tune; the round enables the buttons
@@ -52,7 +51,7 @@ class Game05Scene : public ActivityScene {
   void fn_update();
   void fn_fadeIn();
 
-  const Game05State& state() const { return s_; }
+  const State& state() const { return s_; }
 
   engine::Sprite* card(int k) const { return cards_[k]; }
   engine::Sprite* readyMark() const { return readyMark_; }
@@ -74,8 +73,8 @@ class Game05Scene : public ActivityScene {
   void endActivity();
   void speakFace(int k);
 
-  Game05State s_;
-  CardTurn openTurn_, closeAllTurn_, closeTurn_;
+  State s_;
+  CardTurn turn_{this, "fn_turn", s_.flipTicks, s_.flipScaleX};
   engine::Sprite* cards_[kCards + 1] = {};
   engine::Sprite* readyMark_ = nullptr;
 };

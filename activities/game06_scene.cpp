@@ -2,7 +2,6 @@
 
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
-#include "app/screen.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
@@ -37,9 +36,6 @@ bool inBackRow(int k) { return k <= 3; }
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
-
-engine::Scene* Game06Scene::createScene() { return createScreenScene<Game06Scene>(); }
-Game06Scene* Game06Scene::create() { return createScreen<Game06Scene>(); }
 
 // ---- the frame's steps with this activity's pop sounds ----
 

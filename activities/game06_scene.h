@@ -8,25 +8,23 @@
 #include "activities/activity_scene.h"
 #include "engine/action/action.h"
 
-// What activity 6 shows to a reader.
-struct Game06State {
-  // Indexed by lamb 1..6 (entry 0 unused): 1, 2, 3 the back row, 4, 5, 6 the front row, left to right.
-  int lambUp[7] = {};  // 1 while that lamb is up and may be tapped
-  int currentLamb = 0;          // popped last by fn_setStage
-  int lastLamb = 0;             // shown last (ducked or tapped); 0 before the first
-  int hits = 0;                 // lambs tapped so far, 0..10
-  int popSounds = 0;            // 1 = the lambs' up and down sounds play
-  float headWidth = 0, headGap = 0;
-};
-
 class Game06Scene : public ActivityScene {
  public:
   static constexpr const char* kClassName = "Game06Scene";
   static constexpr int kLambs = 6;
   static constexpr int kHitsToWin = 10;
 
-  static engine::Scene* createScene();
-  static Game06Scene* create();
+  // What activity 6 shows to a reader.
+  struct State {
+    // Indexed by lamb 1..6 (entry 0 unused): 1, 2, 3 the back row, 4, 5, 6 the front row, left to right.
+    int lambUp[kLambs + 1] = {};  // 1 while that lamb is up and may be tapped
+    int currentLamb = 0;          // popped last by fn_setStage
+    int lastLamb = 0;             // shown last (ducked or tapped); 0 before the first
+    int hits = 0;                 // lambs tapped so far, 0..10
+    int popSounds = 0;            // 1 = the lambs' up and down sounds play
+    float headWidth = 0, headGap = 0;
+  };
+
   Game06Scene() : ActivityScene(6) {}
 
   void fn_playBG() override;
@@ -39,7 +37,7 @@ class Game06Scene : public ActivityScene {
   void fn_updateHUD();
   void fn_resetLamb();
 
-  const Game06State& state() const { return s_; }
+  const State& state() const { return s_; }
 
   engine::Sprite* lamb(int k) const { return k >= 1 && k <= kLambs ? lambs_[k] : nullptr; }
   engine::Sprite* head(int i) const { return i >= 1 && i <= kHitsToWin ? heads_[i] : nullptr; }
@@ -59,7 +57,7 @@ class Game06Scene : public ActivityScene {
   bool onTouchBegan(engine::Touch* touch) override;
 
  private:
-  Game06State s_;
+  State s_;
   void buildScenery();
   void buildLambs();
   void buildScoreBar();

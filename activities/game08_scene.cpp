@@ -4,7 +4,6 @@
 #include "activities/card_turn.h"
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
-#include "app/screen.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
@@ -23,14 +22,6 @@ constexpr float kBottomRowOffset = -0.7f;
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
 
-Game08Scene::Game08Scene()
-    : ActivityScene(8),
-      open1Turn_(this, "fn_open1", s_.open1Ticks, s_.open1ScaleX),
-      open2Turn_(this, "fn_open2", s_.open2Ticks, s_.open2ScaleX),
-      closeTurn_(this, "fn_close", s_.closeTicks, s_.closeScaleX) {}
-
-engine::Scene* Game08Scene::createScene() { return createScreenScene<Game08Scene>(); }
-Game08Scene* Game08Scene::create() { return createScreen<Game08Scene>(); }
 
 void Game08Scene::buildBackgroundPieces() {
   float cw = 0;  // read from card 2, then used for the bottom row too
@@ -45,7 +36,7 @@ void Game08Scene::deal() {
   std::vector<int> slots = randomDistinct(kCards, kCards);
   std::vector<int> pictures = randomDistinct(kPictures, kPictures);
   for (int i = 0; i < kCards; ++i) s_.cardPicture[slots[i]] = pictures[i / 2];
-  for (int k = 1; k <= kCards; ++k) s_.cardState[k] = Game08State::kFaceDown;
+  for (int k = 1; k <= kCards; ++k) s_.cardState[k] = State::kFaceDown;
   s_.openCount = 0;
 }
 
@@ -55,13 +46,13 @@ bool Game08Scene::onTouchBegan(engine::Touch* touch) {
   engine::Vec2 at = touch->getLocation();
   for (int k = 1; k <= kCards; ++k) {
     // The box as it is now: a card narrowed by its turning is narrower.
-    if (s_.cardState[k] != Game08State::kFaceDown || !cards_[k]->getBoundingBox().containsPoint(at)) continue;
+    if (s_.cardState[k] != State::kFaceDown || !cards_[k]->getBoundingBox().containsPoint(at)) continue;
     if (s_.openCount == 0) {
-      s_.cardState[k] = Game08State::kTurnedFirst;
+      s_.cardState[k] = State::kTurnedFirst;
       s_.firstCard = k;
       s_.firstPicture = s_.cardPicture[k];
     } else {
-      s_.cardState[k] = Game08State::kTurnedSecond;
+      s_.cardState[k] = State::kTurnedSecond;
       s_.secondCard = k;
       s_.secondPicture = s_.cardPicture[k];
     }
@@ -141,7 +132,7 @@ void Game08Scene::fn_callClose() {
       [this, a, b] {
         // The widening has already brought both back to exactly 1.
         s_.openCount = 0;
-        s_.cardState[a] = Game08State::kFaceDown;
-        s_.cardState[b] = Game08State::kFaceDown;
+        s_.cardState[a] = State::kFaceDown;
+        s_.cardState[b] = State::kFaceDown;
       });
 }

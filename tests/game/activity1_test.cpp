@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "activities/game01_scene.h"
+#include "activities/drag_activities.h"
 #include "activity_fixture.h"
 #include "engine/scene/particle_system.h"
 #include "runner_support.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "activities/game04_scene.h"
+#include "activities/drag_activities.h"
 #include "engine/assets/sprite_frame_cache.h"
 #include "placing_board_fixture.h"
 

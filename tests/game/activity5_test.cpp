@@ -21,7 +21,7 @@ class RememberAndFind : public ActivityTest {
     return done();
   }
   bool untilAnswering() {
-    return runUntil([&] { return g()->state().inputState == Game05State::kAccepted; });
+    return runUntil([&] { return g()->state().inputState == Game05Scene::State::kAccepted; });
   }
   void tapCard(int k) { game->tap(centreInWorld(g()->card(k))); }
   int wrongCard() { return g()->state().targetCard % 3 + 1; }

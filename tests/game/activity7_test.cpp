@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "activities/game07_scene.h"
+#include "activities/drag_activities.h"
 #include "placing_board_fixture.h"
 
 using engine::TouchPhase;

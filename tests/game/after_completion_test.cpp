@@ -106,7 +106,7 @@ class AfterCompletion : public ActivityTest {
   // ---- activity 5: the card asked for, once the round takes answers ----
   void answerRound() {
     Game05Scene* g = as<Game05Scene>();
-    ASSERT_TRUE(runUntil([&] { return g->state().inputState == Game05State::kAccepted; }));
+    ASSERT_TRUE(runUntil([&] { return g->state().inputState == Game05Scene::State::kAccepted; }));
     int won = g->state().roundsWon;
     tapNode(g->card(g->state().targetCard));
     ASSERT_EQ(g->state().roundsWon, won) << "judged only once the card is up";
@@ -133,7 +133,7 @@ class AfterCompletion : public ActivityTest {
     Game08Scene* g = as<Game08Scene>();
     int first = 0;
     for (int k = Game08Scene::kCards; k >= 1; --k)
-      if (g->state().cardState[k] == Game08State::kFaceDown) first = k;
+      if (g->state().cardState[k] == Game08Scene::State::kFaceDown) first = k;
     ASSERT_NE(first, 0);
     int twin = 0;
     for (int k = 1; k <= Game08Scene::kCards; ++k)
@@ -222,7 +222,7 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
        [this] {
          answerRound();
          answerRound();
-         ASSERT_TRUE(runUntil([&] { return as<Game05Scene>()->state().inputState == Game05State::kAccepted; }));
+         ASSERT_TRUE(runUntil([&] { return as<Game05Scene>()->state().inputState == Game05Scene::State::kAccepted; }));
        },
        [this] { answerRound(); }},
       {6, "a question replay",

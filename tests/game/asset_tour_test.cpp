@@ -1,6 +1,6 @@
 // A tour of every screen the game has, as a child and a parent would make
 // it: everything the game loads on the way must exist in the built assets.
-#include "activities/game01_scene.h"
+#include "activities/drag_activities.h"
 #include "app/numbered_path.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"

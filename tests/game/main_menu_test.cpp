@@ -1,6 +1,6 @@
 #include <map>
 
-#include "activities/game01_scene.h"
+#include "activities/drag_activities.h"
 #include "engine/app/transition.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/key_codes.h"
