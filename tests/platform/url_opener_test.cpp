@@ -73,6 +73,38 @@ TEST_F(DesktopOpener, AFailedStartIsReportedAsNotOpened) {
   EXPECT_FALSE(opener->open("https://example.com"));
 }
 
+// The phone's opener: the same check, then SDL_OpenURL (here a stand-in that remembers).
+TEST(SdlOpener, HandsOnlyOpenableAddressesToTheSystem) {
+  LogCapture log;
+  std::vector<std::string> handed;
+  int result = 0;
+  auto opener = platform::makeSdlUrlOpener([&](const char* url) {
+    handed.emplace_back(url);
+    return result;
+  });
+  struct Case {
+    std::string url;
+    bool opened;
+    const char* logLine;  // null: none
+  };
+  const Case cases[] = {
+      {"https://play.google.com/store/apps/details?id=a&b=$(id);c", true, nullptr},
+      {"file:///etc/passwd", false, "refused to open address: file:///etc/passwd"},
+      {"https://x\n", false, "refused to open address: https://x\\x0a"},
+  };
+  for (const auto& c : cases) {
+    handed.clear();
+    log.lines.clear();
+    EXPECT_EQ(opener->open(c.url), c.opened) << c.url;
+    EXPECT_EQ(handed, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+    EXPECT_EQ(log.lines, c.logLine ? std::vector<std::string>{c.logLine} : std::vector<std::string>{}) << c.url;
+  }
+  result = -1;  // the system could not open it
+  log.lines.clear();
+  EXPECT_FALSE(opener->open("https://example.com"));
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST(SpawnWithoutShell, PassesArgumentsVerbatimAndDoesNotWait) {
   // Through a shell the ';' and the space would split the words and `test` would fail.
   int child = platform::spawnWithoutShell({"test", "a b; false", "=", "a b; false"});
