@@ -18,8 +18,7 @@ bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
          "                [--autoplay [--gallery DIR]] [--monkey] [--trace] [--seed N] [--data-dir DIR]\n"
-         "                [--assets DIR]\n"
-         "                [--help] [--version]\n";
+         "                [--assets DIR] [--help] [--version]\n";
 }
 
 std::string runnerVersion() { return std::string("tovelark ") + TOVELARK_VERSION + "\n"; }
@@ -31,7 +30,8 @@ std::string runnerHelp() {
          "  --frame WxH      the frame size in pixels; the window opens at it (default 1280x720)\n"
          "  --fullscreen     open over the whole display and take its size as the frame\n"
          "  --headless       no window and no sound; a virtual clock runs as fast as it can\n"
-         "  --seconds S      end the run after S seconds of game time (headless default: 10)\n"
+         "  --seconds S      end the run after S seconds of game time (headless default: 10;\n"
+         "                   headless --autoplay: one lap)\n"
          "  --script FILE    play the input script FILE ('-' reads standard input)\n"
          "  --autoplay       the game plays itself: the menu, every activity round the ring,\n"
          "                   now and then the parents' screens; with --seconds it keeps going\n"
