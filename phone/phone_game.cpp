@@ -39,6 +39,9 @@ PhoneGameOptions readPhoneGameOptions(int argc, char** argv) {
 int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
   // Android's back key comes to the game as key 6 instead of closing the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Landscape either way up, as the manifest has it: SDL would otherwise let a
+  // resizable window turn to portrait.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   platform::setRandomSource(platform::makeSystemRandom());
   platform::installServices(platform::makePhoneServices(vm));
   engine::Application::setUrlHandler(

@@ -79,8 +79,10 @@ TEST(PhoneLibrary, RunsTheMenuAndFinishesTheActivityWhenTheGameEnds) {
   SDL_RemoveTimer(timer);
 
   EXPECT_EQ(status, 0);
-  // Android's back button reaches the game instead of closing the app.
+  // Android's back button reaches the game instead of closing the app, and the
+  // screen stays landscape.
   EXPECT_STREQ(SDL_GetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON), "1");
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeLeft LandscapeRight");
   EXPECT_EQ(java_host::finishCalls(activity), 1) << "the run did not end by the game's own back key";
   std::u16string javaLog = java_host::loggedLines();
   for (const char* line : {"TovelarkAnalytics: ga.init", "TovelarkAnalytics: flurry.init",

@@ -6,7 +6,9 @@ import android.util.Log;
 /**
  * Shows the children's ads over the game. This is where the Kidoz SDK hooks
  * in: create its feed view and interstitial in the constructor and show or
- * hide them below. Until then each request is only logged.
+ * hide them below. Until then each request is only logged. The app is
+ * directed at children: the SDK is set up for child-directed, non-personalised
+ * ads, and it may not read the advertising ID (the manifest removes AD_ID).
  */
 final class AdController {
     private static final String TAG = "TovelarkAds";
