@@ -4,6 +4,7 @@
 
 #include "app/analytics_events.h"
 #include "app/display_policy.h"
+#include "app/screen_pictures.h"
 #include "app/splash_scene.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ bool AppShell::applicationDidFinishLaunching() {
   DisplayChoice choice = chooseDisplay(frame.width, frame.height);
   view->setDesignResolutionSize(choice.designWidth, choice.designHeight, choice.policy);
   director.getFileUtils().setSearchPaths(choice.searchPaths);
+  director.setPicturesNear(picturesNearScreen);
 
   director.runWithScene(SplashScene::createScene());
   return true;

@@ -99,14 +99,34 @@ void Director::startNextScene() {
     running_ = next;
     transitionElapsed_ = 0;
     transition->getInScene()->onEnter();
+    prepareNear(transition->getInScene());
     return;
   }
   if (old) {
     old->onExit();
     old->cleanup();
+    releasePending_ = true;
   }
   running_ = next;
   running_->onEnter();
+  prepareNear(running_.get());
+}
+
+void Director::prepareNear(Scene* entered) {
+  if (!picturesNear_ || !entered) return;
+  std::vector<std::string> pictures;
+  nearPictures_.clear();
+  for (const std::string& entry : picturesNear_(entered->getScreenName()))
+    for (std::string& picture : files_.picturesUnder(entry))
+      if (nearPictures_.insert(picture).second) pictures.push_back(std::move(picture));
+  textures_.prepare(pictures);
+}
+
+void Director::releaseFarPictures() {
+  releasePending_ = false;
+  if (!picturesNear_) return;
+  frames_.removeUnusedSheets(nearPictures_);
+  textures_.releaseUnused(nearPictures_);
 }
 
 void Director::finishTransition() {
@@ -117,6 +137,7 @@ void Director::finishTransition() {
     leaving_->onExit();
     leaving_->cleanup();
     leaving_.reset();
+    releasePending_ = true;
   }
   running_ = in;
   dispatcher_.cancelAllTouches();
@@ -138,6 +159,7 @@ void Director::mainLoop(double dt) {
     drawScene();
   }
   AutoreleasePool::current().drain();
+  if (releasePending_) releaseFarPictures();  // the screen before is destroyed by now
 }
 
 TextureId Director::transitionTarget() {

@@ -3,8 +3,11 @@
 // changes and their transitions, the scheduler, the action manager, the
 // input dispatcher and the asset caches. There is one per engine session;
 // it hands the lower modules their services (engine/core/services.h).
+#include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/action/action_manager.h"
 #include "engine/app/backend.h"
@@ -66,6 +69,15 @@ class Director : public EventReceiver, public SessionInfo {
   double getTotalTime() const override { return totalTime_; }
   unsigned getFrameCount() const { return frames_count_; }
 
+  // Pictures ahead of need. `near` names the pictures of a screen and of the
+  // screens reachable from it in one step (pictures or folders of them, as
+  // relative paths). With it, entering a screen has those decoded ahead of
+  // time, and once the screen before is gone every other picture that
+  // nothing holds is let go. Without it, pictures load when asked for and
+  // stay.
+  using PicturesNear = std::function<std::vector<std::string>(const std::string& screenName)>;
+  void setPicturesNear(PicturesNear near) { picturesNear_ = std::move(near); }
+
   // Drawing.
   void drawScene();
   bool screenshot(const std::string& path);
@@ -83,6 +95,8 @@ class Director : public EventReceiver, public SessionInfo {
  private:
   void startNextScene();
   void finishTransition();
+  void prepareNear(Scene* entered);
+  void releaseFarPictures();
 
   Backend& backend_;
   FileUtils files_;
@@ -102,6 +116,9 @@ class Director : public EventReceiver, public SessionInfo {
   bool animating_ = true;
   bool ended_ = false;
   TextureInfo transitionTarget_;
+  PicturesNear picturesNear_;
+  std::unordered_set<std::string> nearPictures_;  // of the screen entered last
+  bool releasePending_ = false;  // the screen before is gone: let go after the frame
 };
 
 }  // namespace engine

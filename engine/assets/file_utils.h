@@ -16,6 +16,10 @@ class FileUtils {
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
   // Empty when the file is nowhere.
   std::string fullPathForFilename(const std::string& relativePath) const;
+  // The PNG pictures a relative path names: itself when it is one, else every
+  // picture under that folder (in the first search path that has it), as
+  // relative paths in name order. Empty where folders cannot be listed.
+  std::vector<std::string> picturesUnder(const std::string& relativePath) const;
   // Where the store and the analytics log live.
   void setWritablePath(const std::string& dir) { writable_ = dir; }
   const std::string& getWritablePath() const { return writable_; }
@@ -29,6 +33,7 @@ class FileUtils {
   std::vector<std::string> searchPaths_;
   std::string writable_;
   mutable std::unordered_map<std::string, std::string> resolved_;
+  mutable std::unordered_map<std::string, std::vector<std::string>> listed_;
 };
 
 }  // namespace engine

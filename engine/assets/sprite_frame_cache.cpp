@@ -80,4 +80,31 @@ void SpriteFrameCache::removeSpriteFrames() {
 
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
+void SpriteFrameCache::removeUnusedSheets(const std::unordered_set<std::string>& keep) {
+  struct Sheet {
+    int frames = 0;
+    bool frameHeld = false;  // some frame is held outside this cache
+  };
+  std::unordered_map<Texture*, Sheet> sheets;
+  for (auto& [name, frame] : frames_) {
+    if (!frame->texture()) continue;
+    Sheet& sheet = sheets[frame->texture()];
+    ++sheet.frames;
+    sheet.frameHeld = sheet.frameHeld || frame->referenceCount() > 1;
+  }
+  // A sheet goes whole: held by the texture cache and by its frames here, and by no one else.
+  std::unordered_set<Texture*> unused;
+  for (auto& [texture, sheet] : sheets)
+    if (!keep.count(texture->path()) && !sheet.frameHeld && texture->referenceCount() == 1 + sheet.frames)
+      unused.insert(texture);
+  for (auto it = frames_.begin(); it != frames_.end();) {
+    if (!unused.count(it->second->texture())) {
+      ++it;
+      continue;
+    }
+    it->second->release();
+    it = frames_.erase(it);
+  }
+}
+
 }  // namespace engine

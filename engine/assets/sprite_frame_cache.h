@@ -4,6 +4,7 @@
 // and leaves one log line.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -33,6 +34,10 @@ class SpriteFrameCache {
   int addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath);
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   void removeSpriteFrames();
+  // Removes the frames of every sheet whose texture nothing holds but this
+  // cache's frames and the texture cache, except sheets whose texture path
+  // is in `keep`; the texture cache can then let go of those textures.
+  void removeUnusedSheets(const std::unordered_set<std::string>& keep);
   size_t size() const { return frames_.size(); }
 
  private:

@@ -26,6 +26,32 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
   return texture;
 }
 
+void TextureCache::prepare(const std::vector<std::string>& relativePaths) {
+  std::vector<std::string> fullPaths;
+  for (const std::string& path : relativePaths) {
+    if (textures_.count(path) || missing_.count(path)) continue;
+    std::string full = services().fileUtils.fullPathForFilename(path);
+    if (!full.empty()) fullPaths.push_back(std::move(full));
+  }
+  services().renderDevice.preparePictures(fullPaths);
+}
+
+int TextureCache::releaseUnused(const std::unordered_set<std::string>& keep) {
+  int released = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    Texture* texture = it->second;
+    if (texture->referenceCount() > 1 || keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    services().renderDevice.releaseTexture(texture->id());
+    texture->release();
+    it = textures_.erase(it);
+    ++released;
+  }
+  return released;
+}
+
 void TextureCache::removeAll() {
   for (auto& [path, texture] : textures_) {
     if (Services* s = servicesOrNull()) s->renderDevice.releaseTexture(texture->id());

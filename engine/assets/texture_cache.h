@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/render_device.h"
@@ -30,6 +31,13 @@ class TextureCache {
   Texture* addImage(const std::string& relativePath);
   void removeAll();
   size_t size() const { return textures_.size(); }
+  bool contains(const std::string& relativePath) const { return textures_.count(relativePath) != 0; }
+  // Asks the device to decode these pictures ahead of time (those not loaded
+  // yet); nothing else changes until they are asked for with addImage.
+  void prepare(const std::vector<std::string>& relativePaths);
+  // Lets go of every picture that nothing but this cache holds, except those
+  // in `keep`. Returns how many went.
+  int releaseUnused(const std::unordered_set<std::string>& keep);
 
  private:
   std::unordered_map<std::string, Texture*> textures_;

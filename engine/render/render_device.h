@@ -4,6 +4,7 @@
 // ever talk to this interface.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -42,6 +43,10 @@ class RenderDevice {
   // White text on transparency, centred line by line; tinted by vertex colour.
   virtual TextureInfo renderText(const TextRequest& request) = 0;
   virtual void releaseTexture(TextureId id) = 0;
+  // Pictures (full paths) that are likely to be loaded soon: a device may
+  // decode them ahead of time, off the main thread, so that loading them
+  // only makes their textures. Replaces the previous list. Optional.
+  virtual void preparePictures(const std::vector<std::string>& fullPaths) {}
   // An offscreen picture the size of the frame, for transitions.
   virtual TextureInfo createRenderTarget(int width, int height) = 0;
 

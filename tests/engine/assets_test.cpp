@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/animate.h"
+#include "engine/app/transition.h"
 #include "engine/app/director.h"
 #include "engine/assets/asset_file.h"
 #include "engine/scene/sprite.h"
@@ -113,4 +114,43 @@ TEST_F(AssetsTest, MalformedSheetsAddNothingBadAndSayWhy) {
   EXPECT_EQ(director().getSpriteFrameCache().addSpriteFramesWithFile("absent.plist", "s.png"), 0);
   Sprite* s = Sprite::createWithSpriteFrameName("outside.png");
   EXPECT_EQ(s->getContentSize(), Size());
+}
+
+// Once the screen before is gone, a picture goes unless it is near the new
+// screen or something still holds it; a sheet goes with all its frames.
+TEST_F(AssetsTest, PicturesOutOfReachAreLetGoOnceTheScreenBeforeIsGone) {
+  for (const char* name : {"a/one.png", "a/spare.png", "b/two.png", "held/kept.png"}) writeAsset(name, pngHeader(8, 8));
+  writeAsset("a/sheet.png", pngHeader(64, 32));
+  writeAsset("a/sheet.plist", sheet(frame("f_1.png", "{{0,0},{32,32}}") + frame("f_2.png", "{{32,0},{32,32}}")));
+  struct Case {
+    const char* nearB;  // what screen B has near it besides its own
+    bool aStays;
+  } cases[] = {{"b", false}, {"a", true}};
+  TextureCache& textures = director().getTextureCache();
+  SpriteFrameCache& sheets = director().getSpriteFrameCache();
+  for (const auto& c : cases) {
+    director().setPicturesNear([&c](const std::string& screen) {
+      return screen == "B" ? std::vector<std::string>{"b", c.nearB} : std::vector<std::string>{"a"};
+    });
+    Scene* a = Scene::create();
+    a->setScreenName("A");
+    a->addChild(Sprite::create("a/one.png"));
+    RefPtr<Sprite> held = Sprite::create("held/kept.png");  // outlives its screen
+    a->addChild(held.get());
+    textures.addImage("a/spare.png");  // loaded, shown by nothing
+    sheets.addSpriteFramesWithFile("a/sheet.plist", "a/sheet.png");
+    director().replaceScene(a);
+    frames(2);
+    Scene* b = Scene::create();
+    b->setScreenName("B");
+    b->addChild(Sprite::create("b/two.png"));
+    director().replaceScene(TransitionFade::create(0.5, b));
+    frames(40);
+    for (const char* name : {"a/one.png", "a/spare.png", "a/sheet.png"})
+      EXPECT_EQ(textures.contains(name), c.aStays) << name << " near B: " << c.nearB;
+    EXPECT_EQ(sheets.getSpriteFrameByName("f_1.png") != nullptr, c.aStays) << c.nearB;
+    EXPECT_EQ(sheets.getSpriteFrameByName("f_2.png") != nullptr, c.aStays) << c.nearB;
+    EXPECT_TRUE(textures.contains("b/two.png"));
+    EXPECT_TRUE(textures.contains("held/kept.png"));
+  }
 }

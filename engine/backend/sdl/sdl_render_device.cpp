@@ -59,6 +59,7 @@ bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& i
 SdlRenderDevice::SdlRenderDevice() = default;
 
 SdlRenderDevice::~SdlRenderDevice() {
+  ahead_.clear();  // their textures go with the others
   for (auto& [id, entry] : textures_) {
     SDL_DestroyTexture(entry.texture);
     if (entry.scaled) SDL_DestroyTexture(entry.scaled);
@@ -134,7 +135,14 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     logOnce("unopened", "no renderer yet: %s is not loaded", fullPath);
     return {};
   }
-  FramePixels pixels = decodePicture(fullPath);
+  auto made = ahead_.find(fullPath);
+  if (made != ahead_.end()) {
+    TextureInfo info = made->second;
+    ahead_.erase(made);
+    return info;
+  }
+  FramePixels pixels = preparer_.take(fullPath);
+  if (!pixels) pixels = decodePicture(fullPath);
   if (pixels.tooLarge) {
     pictureSizeAllowed(fullPath, pixels.width, pixels.height);  // says so in the log
     return {};
@@ -144,6 +152,37 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     return {};
   }
   return adoptPixels(pixels);
+}
+
+void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths) {
+  if (!renderer_) return;
+  std::unordered_set<std::string> wanted(fullPaths.begin(), fullPaths.end());
+  for (auto it = ahead_.begin(); it != ahead_.end();) {
+    if (wanted.count(it->first)) {
+      ++it;
+      continue;
+    }
+    TextureId id = it->second.id;
+    it = ahead_.erase(it);
+    releaseTexture(id);
+  }
+  std::vector<std::string> toDecode;
+  for (const std::string& path : fullPaths)
+    if (!ahead_.count(path)) toDecode.push_back(path);
+  preparer_.prepare(toDecode);
+}
+
+void SdlRenderDevice::makeTexturesAhead() {
+  constexpr double kBudgetSeconds = 0.002;  // per frame, so that no frame is late for it
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double tick = double(SDL_GetPerformanceFrequency());
+  std::string path;
+  while (double(SDL_GetPerformanceCounter() - start) / tick < kBudgetSeconds) {
+    FramePixels pixels = preparer_.takeAnyReady(&path);
+    if (!pixels) break;
+    TextureInfo info = adoptPixels(pixels);
+    if (info.ok()) ahead_[path] = info;
+  }
 }
 
 TextureInfo SdlRenderDevice::createTexture(SDL_Surface* pixels) {
@@ -431,6 +470,7 @@ void SdlRenderDevice::endFrame() {
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderFlush(renderer_);  // do the queued work now, not at the next read
   }
+  makeTexturesAhead();
 }
 
 bool SdlRenderDevice::present() {

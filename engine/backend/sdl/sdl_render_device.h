@@ -27,6 +27,7 @@
 
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
+#include "engine/backend/sdl/sdl_picture_preparer.h"
 #include "engine/render/render_device.h"
 
 struct SDL_Renderer;
@@ -48,7 +49,9 @@ class SdlRenderDevice : public RenderDevice {
   // Binds to a software renderer on memory; needs no video subsystem.
   bool openOffscreen();
 
+  // Uses the picture decoded ahead when there is one.
   TextureInfo loadTexture(const std::string& fullPath) override;
+  void preparePictures(const std::vector<std::string>& fullPaths) override;
   TextureInfo renderText(const TextRequest& request) override;
   void releaseTexture(TextureId id) override;
   TextureInfo createRenderTarget(int width, int height) override;
@@ -74,6 +77,10 @@ class SdlRenderDevice : public RenderDevice {
   bool present();
   bool hasVsync() const { return vsync_; }
   bool isOpen() const { return renderer_ != nullptr; }
+  // The pictures decoded ahead (tests, benchmarks).
+  PicturePreparer& preparer() { return preparer_; }
+  // How many textures were made ahead and are not loaded yet (tests).
+  size_t texturesAhead() const { return ahead_.size(); }
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
@@ -132,6 +139,10 @@ class SdlRenderDevice : public RenderDevice {
   uint64_t submissions_ = 0;
 
   std::unordered_set<std::string> logged_;  // problems reported once per run
+  PicturePreparer preparer_;
+  // Textures made ahead from prepared pictures, by full path, until loaded.
+  std::unordered_map<std::string, TextureInfo> ahead_;
+  void makeTexturesAhead();
 };
 
 // A device that renders into memory: works with no display at all.
