@@ -5,34 +5,21 @@
 #include <sstream>
 
 #include "activities/drag_activities.h"
-#include "activity_fixture.h"
+#include "drag_board_fixture.h"
 #include "engine/scene/particle_system.h"
 #include "runner_support.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
 
-class StickerBoard : public ActivityTest {
+class StickerBoard : public DragBoardTest {
  protected:
   Game01Scene* openBoard(uint64_t seed = 1) {
-    openActivity(1, seed);
+    DragBoardTest::openBoard(1, seed);
     return board();
   }
   Game01Scene* board() { return screenAs<Game01Scene>(); }
-  int offered() {
-    for (int k = 1; k <= 4; ++k)
-      if (board()->state().pieces[k] == DragBoardState::kOffered) return k;
-    return 0;
-  }
-  Vec2 holderAt() { return centreInWorld(board()->holder()); }
-  Vec2 spotAt(int k) { return centreInWorld(board()->target(k)); }
-  // Lower left: on no spot, sticker, holder or button.
-  Vec2 emptyPlace() { return {30, 30}; }
-  void dragOfferedTo(Vec2 to) { game->drag(holderAt(), to, 0.3); }
-  void placeOffered() { dragOfferedTo(spotAt(offered())); }
-  void playToTheEnd() {
-    while (offered()) placeOffered();
-  }
+  Vec2 spotAt(int k) { return outlineAt(k); }
 };
 
 TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
@@ -116,61 +103,6 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
   for (auto* button : {b->homeButton(), b->questionButton()}) EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the board stays
-}
-
-// Only the sticker's own spot counts.
-TEST_F(StickerBoard, EveryOtherDropSendsTheStickerBack) {
-  enum Where { kEmpty, kFreeSpot, kPlacedSpot, kHolder };
-  for (Where where : {kEmpty, kFreeSpot, kPlacedSpot, kHolder}) {
-    SCOPED_TRACE(where);
-    Game01Scene* b = openBoard();
-    if (where == kPlacedSpot) placeOffered();
-    int k = offered();
-    int other = 0;
-    for (int j = 1; j <= 4; ++j)
-      if (j != k && (where == kPlacedSpot) == (b->state().pieces[j] == DragBoardState::kPlaced)) other = j;
-    ASSERT_NE(other, 0);
-    Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : spotAt(other);
-    trace.clear();
-    dragOfferedTo(to);
-    // Back in the holder it never left, the piece is not judged: no miss.
-    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
-    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
-    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 0.6f);
-    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
-    EXPECT_EQ(b->state().wrongDrops, where == kHolder ? 0 : 1);
-    EXPECT_EQ(b->state().placed, where == kPlacedSpot ? 1 : 0);
-  }
-}
-
-TEST_F(StickerBoard, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheSticker) {
-  Game01Scene* b = openBoard();
-  int k = offered();
-  engine::Sprite* spot = b->target(k);
-  for (int miss = 1; miss <= 3; ++miss) {
-    game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(spot->getNumberOfRunningActions(), 0u) << "no hint before three misses";
-    game->touch(TouchPhase::Ended, emptyPlace());
-  }
-  for (int again = 0; again < 2; ++again) {
-    game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(spot->getNumberOfRunningActions(), 1u);
-    game->advance(0.15);
-    EXPECT_NE(spot->getScale(), 1.0f) << "the spot pulses";
-    game->touch(TouchPhase::Ended, emptyPlace());
-    EXPECT_EQ(spot->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(spot->getScale(), 1.0f);
-  }
-  EXPECT_EQ(b->state().wrongDrops, 5);
-  placeOffered();
-  EXPECT_EQ(spot->getScale(), 1.0f);
-  EXPECT_EQ(b->state().wrongDrops, 0);  // the next sticker starts afresh
-  int next = offered();
-  game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(b->target(next)->getNumberOfRunningActions(), 0u);
-  game->touch(TouchPhase::Ended, holderAt());
 }
 
 // The beats of the two spot animations, sampled as they run: the hint pulses

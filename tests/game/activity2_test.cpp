@@ -4,37 +4,24 @@
 #include <set>
 
 #include "activities/game02_scene.h"
-#include "activity_fixture.h"
+#include "drag_board_fixture.h"
 #include "engine/scene/particle_system.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
 
-class TwoCharacters : public ActivityTest {
+class TwoCharacters : public DragBoardTest {
  protected:
   Game02Scene* openPlay(uint64_t seed = 1) {
-    openActivity(2, seed);
+    openBoard(2, seed);
     return play();
   }
   Game02Scene* play() { return screenAs<Game02Scene>(); }
-  int offered() {
-    for (int k = 1; k <= 2; ++k)
-      if (play()->state().pieces[k] == DragBoardState::kOffered) return k;
-    return 0;
-  }
-  Vec2 holderAt() { return centreInWorld(play()->holder()); }
-  Vec2 outlineAt(int k) { return centreInWorld(play()->target(k)); }
   // The placed characters overlap a little; each one's centre is on it alone.
   Vec2 characterAt(int k) { return centreInWorld(play()->piece(k)); }
   // A little below the centre: clear of the control bar above the top slot.
   Vec2 slotAt(int i) { return centreInWorld(play()->optionSlot(i)) - Vec2(0, 20); }
-  // Lower left: on no character, outline, slot, holder or button.
-  Vec2 emptyPlace() { return {30, 30}; }
-  void dragOfferedTo(Vec2 to) { game->drag(holderAt(), to, 0.3); }
-  void placeOffered() { dragOfferedTo(outlineAt(offered())); }
-  void placeBoth() {
-    while (offered()) placeOffered();
-  }
+  void placeBoth() { playToTheEnd(); }
   void waitUntil(const std::function<bool()>& done, double atMost = 20) {
     for (double waited = 0; waited < atMost && !done(); waited += 0.05) game->advance(0.05);
     ASSERT_TRUE(done());
@@ -202,64 +189,6 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   for (auto* button : {p->homeButton(), p->questionButton()}) EXPECT_FALSE(button->isEnabled());
   EXPECT_EQ(p->piece(asked)->getLocalZOrder(), 6) << "nothing resets the characters";
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the screen stays
-}
-
-// Only the dragged character's own outline counts.
-TEST_F(TwoCharacters, EveryOtherDropSendsTheCharacterBackToTheHolder) {
-  enum Where { kEmpty, kOtherOutline, kPlacedOutline, kHolder };
-  for (Where where : {kEmpty, kOtherOutline, kPlacedOutline, kHolder}) {
-    SCOPED_TRACE(where);
-    Game02Scene* p = openPlay();
-    if (where == kPlacedOutline) placeOffered();
-    int k = offered();
-    Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : outlineAt(3 - k);
-    trace.clear();
-    dragOfferedTo(to);
-    // Back in the holder it never left, the piece is not judged: no miss.
-    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
-    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(p->piece(k)->getPosition(), p->holder()->getPosition());
-    EXPECT_FLOAT_EQ(p->piece(k)->getScale(), p->table().pieces[k].holderScale);
-    EXPECT_EQ(p->piece(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(p->state().pieces[k], DragBoardState::kOffered);
-    EXPECT_EQ(p->state().wrongDrops, where == kHolder ? 0 : 1);
-    EXPECT_EQ(p->state().placed, where == kPlacedOutline ? 1 : 0);
-    EXPECT_TRUE(p->target(k)->isVisible());
-  }
-}
-
-TEST_F(TwoCharacters, TheHintStartsAfterThreeMissesStopsAtTheNextDropAndTheSecondCharacterStartsAfresh) {
-  Game02Scene* p = openPlay();
-  int k = offered();
-  engine::Sprite* outline = p->target(k);
-  for (int miss = 1; miss <= 3; ++miss) {
-    game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(outline->getNumberOfRunningActions(), 0u) << "no hint before three misses";
-    game->touch(TouchPhase::Ended, emptyPlace());
-  }
-  game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(outline->getNumberOfRunningActions(), 1u);
-  game->advance(0.15);
-  float pulsed = outline->getScale();
-  EXPECT_NE(pulsed, 1.0f) << "the outline pulses";
-  game->touch(TouchPhase::Ended, emptyPlace());
-  EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(outline->getScale(), 1.0f) << "back to its drawn size";
-  EXPECT_EQ(p->state().wrongDrops, 4);
-
-  game->touch(TouchPhase::Began, holderAt());  // the hint again, then the right drop ends it
-  EXPECT_EQ(outline->getNumberOfRunningActions(), 1u);
-  game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(p->state().pieces[k], DragBoardState::kPlaced);
-  EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-  EXPECT_FALSE(outline->isVisible());
-
-  int next = offered();
-  ASSERT_EQ(next, 3 - k);
-  EXPECT_EQ(p->state().wrongDrops, 0);
-  game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(p->target(next)->getNumberOfRunningActions(), 0u);
-  game->touch(TouchPhase::Ended, holderAt());
 }
 
 // The character not yet offered waits hidden at the same place and cannot be taken;

@@ -5,7 +5,7 @@
 
 #include "activities/drag_activities.h"
 #include "engine/assets/sprite_frame_cache.h"
-#include "placing_board_fixture.h"
+#include "drag_board_fixture.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
@@ -71,7 +71,7 @@ const Character kCast[6] = {
 };
 }  // namespace
 
-class PlacingBoard4 : public PlacingBoardTest {
+class PlacingBoard4 : public DragBoardTest {
  protected:
   DragBoardScene* open(uint64_t seed = 1) { return openBoard(4, seed); }
 };
@@ -185,75 +185,6 @@ TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
   }
   EXPECT_FALSE(b->homeButton()->isEnabled());
   EXPECT_EQ(trace.count("scene.replace"), 0);  // the board stays
-}
-
-// Only the character's own outline counts.
-TEST_F(PlacingBoard4, EveryOtherDropSendsTheCharacterBack) {
-  enum Where { kEmpty, kFreeOutline, kFilledOutline, kHolder };
-  for (Where where : {kEmpty, kFreeOutline, kFilledOutline, kHolder}) {
-    SCOPED_TRACE(where);
-    DragBoardScene* b = open();
-    if (where == kFilledOutline) placeOffered();
-    int k = offered();
-    // Another character's outline whose centre lies outside this one's (some outlines overlap).
-    int other = 0;
-    for (int j = 1; j <= 5; ++j)
-      if (j != k && (where == kFilledOutline) == (b->state().pieces[j] == DragBoardState::kPlaced) &&
-          !b->target(k)->getBoundingBox().containsPoint(outlineAt(j)))
-        other = j;
-    ASSERT_NE(other, 0);
-    Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : outlineAt(other);
-    ASSERT_FALSE(b->target(k)->getBoundingBox().containsPoint(to));
-    trace.clear();
-    dragOfferedTo(to);
-    // Back in the holder it never left, the piece is not judged: no miss.
-    EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
-    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
-    EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
-    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), kCast[k].holderScale);
-    EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
-    EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
-    EXPECT_TRUE(b->target(k)->isVisible());
-    EXPECT_EQ(b->state().wrongDrops, where == kHolder ? 0 : 1);
-    EXPECT_EQ(b->state().placed, where == kFilledOutline ? 1 : 0);
-  }
-}
-
-TEST_F(PlacingBoard4, TheHintStartsAfterThreeMissesStopsAtEachDropAndEndsWithTheCharacter) {
-  DragBoardScene* b = open();
-  int k = offered();
-  engine::Sprite* outline = b->target(k);
-  for (int miss = 1; miss <= 3; ++miss) {
-    game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(outline->getNumberOfRunningActions(), 0u) << "no hint before three misses";
-    game->touch(TouchPhase::Ended, emptyPlace());
-  }
-  for (int again = 0; again < 2; ++again) {
-    game->touch(TouchPhase::Began, holderAt());
-    EXPECT_EQ(outline->getNumberOfRunningActions(), 1u);
-    float lowest = 2, highest = 0;
-    for (int i = 0; i < 36; ++i) {  // frame by frame, over one beat of the pulse
-      game->advance(1 / 60.0);
-      lowest = std::min(lowest, outline->getScale());
-      highest = std::max(highest, outline->getScale());
-    }
-    EXPECT_NEAR(highest, 1.1f, 0.03f) << "the outline pulses";
-    EXPECT_NEAR(lowest, 0.9f, 0.03f);
-    game->touch(TouchPhase::Ended, emptyPlace());
-    EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-    EXPECT_FLOAT_EQ(outline->getScale(), 1.0f);
-  }
-  EXPECT_EQ(b->state().wrongDrops, 5);
-  game->touch(TouchPhase::Began, holderAt());
-  game->advance(0.15);
-  game->touch(TouchPhase::Ended, outlineAt(k));
-  EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
-  EXPECT_EQ(outline->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(b->state().wrongDrops, 0);  // the next character starts afresh
-  int next = offered();
-  game->touch(TouchPhase::Began, holderAt());
-  EXPECT_EQ(b->target(next)->getNumberOfRunningActions(), 0u);
-  game->touch(TouchPhase::Ended, holderAt());
 }
 
 // Each placed character speaks one of its own voices over the lowered tune,

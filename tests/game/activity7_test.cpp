@@ -6,7 +6,7 @@
 #include <map>
 
 #include "activities/drag_activities.h"
-#include "placing_board_fixture.h"
+#include "drag_board_fixture.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
@@ -53,7 +53,7 @@ const Character kCast[6] = {
 };
 }  // namespace
 
-class PlacingBoard7 : public PlacingBoardTest {
+class PlacingBoard7 : public DragBoardTest {
  protected:
   DragBoardScene* open(uint64_t seed = 1) { return openBoard(7, seed); }
   // The place (1..5) of character k in the order of offers.

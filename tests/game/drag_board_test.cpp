@@ -1,38 +1,100 @@
 // The drag board of activities 1, 2, 4 and 7: what holds for every table.
+#include <algorithm>
+
 #include "activities/drag_board.h"
-#include "activity_fixture.h"
+#include "drag_board_fixture.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
 
-class DragBoardTest : public ActivityTest {
- protected:
-  DragBoardScene* board() { return screenAs<DragBoardScene>(); }
-  Vec2 holderAt() { return centreInWorld(board()->holder()); }
-};
+namespace {
+constexpr int kBoards[] = {1, 2, 4, 7};
+}
 
-// The hint pulses around the target's own scale, one pulse at a time: a
+// Only the piece's own target counts: a drop anywhere else, on another free
+// target or on a filled one too, sends it back to the holder at its holder
+// scale and counts a miss; a piece that never left the holder is not judged.
+TEST_F(DragBoardTest, EveryOtherDropSendsThePieceBackToTheHolder) {
+  enum Where { kEmpty, kFreeTarget, kFilledTarget, kHolder };
+  for (int number : kBoards)
+    for (Where where : {kEmpty, kFreeTarget, kFilledTarget, kHolder}) {
+      SCOPED_TRACE("activity " + std::to_string(number) + ", case " + std::to_string(where));
+      DragBoardScene* b = openBoard(number);
+      if (where == kFilledTarget) placeOffered();
+      int k = offered();
+      // Another target whose centre lies outside this one's (some outlines overlap).
+      int other = 0;
+      for (int j = 1; j <= b->state().count; ++j)
+        if (j != k && (where == kFilledTarget) == (b->state().pieces[j] == DragBoardState::kPlaced) &&
+            !b->target(k)->getBoundingBox().containsPoint(outlineAt(j)))
+          other = j;
+      ASSERT_NE(other, 0);
+      Vec2 to = where == kEmpty ? emptyPlace() : where == kHolder ? holderAt() : outlineAt(other);
+      ASSERT_FALSE(b->target(k)->getBoundingBox().containsPoint(to));
+      trace.clear();
+      dragOfferedTo(to);
+      EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), where == kHolder ? 0 : 1);
+      EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 0);
+      EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+      EXPECT_FLOAT_EQ(b->piece(k)->getScale(), b->table().pieces[k].holderScale);
+      EXPECT_EQ(b->piece(k)->getLocalZOrder(), 3);
+      EXPECT_EQ(b->state().pieces[k], DragBoardState::kOffered);
+      EXPECT_TRUE(b->target(k)->isVisible());
+      EXPECT_EQ(b->state().wrongDrops, where == kHolder ? 0 : 1);
+      EXPECT_EQ(b->state().placed, where == kFilledTarget ? 1 : 0);
+    }
+}
+
+// No hint before three misses. From then on, picking the piece up makes its
+// target pulse between 0.9 and 1.1 of its drawn scale, one pulse at a time (a
 // touch-down that supersedes a lost touch restarts it rather than adding a
-// second, and the drop brings the target back to its drawn size.
-TEST_F(DragBoardTest, OneHintPulseAtATimeAroundTheTargetsScale) {
-  for (int number : {1, 2, 4, 7}) {
+// second); every drop ends it and brings the target back to its drawn size.
+// The right drop ends it too, and the next piece starts afresh.
+TEST_F(DragBoardTest, TheHintStartsAfterThreeMissesAndEndsAtEveryDrop) {
+  for (int number : kBoards) {
     SCOPED_TRACE(number);
-    openActivity(number);
-    DragBoardScene* b = board();
-    ASSERT_NE(b, nullptr);
-    int k = b->state().offered();
+    DragBoardScene* b = openBoard(number);
+    int k = offered();
     engine::Sprite* target = b->target(k);
     float drawn = b->table().pieces[k].targetScale;
-    for (int miss = 0; miss < 3; ++miss) game->drag(holderAt(), {20, 20}, 0.1);
-    game->touch(TouchPhase::Began, holderAt());
+    for (int miss = 1; miss <= 3; ++miss) {
+      game->touch(TouchPhase::Began, holderAt());
+      EXPECT_EQ(target->getNumberOfRunningActions(), 0u) << "no hint before three misses";
+      game->touch(TouchPhase::Ended, emptyPlace());
+    }
+    for (int again = 0; again < 2; ++again) {
+      game->touch(TouchPhase::Began, holderAt());
+      EXPECT_EQ(target->getNumberOfRunningActions(), 1u);
+      float lowest = 2, highest = 0;
+      for (int i = 0; i < 36; ++i) {  // frame by frame, over one beat of the pulse
+        game->advance(1 / 60.0);
+        lowest = std::min(lowest, target->getScale());
+        highest = std::max(highest, target->getScale());
+      }
+      EXPECT_NEAR(highest, 1.1f * drawn, 0.03f) << "the target pulses";
+      EXPECT_NEAR(lowest, 0.9f * drawn, 0.03f);
+      if (again == 1) {
+        game->touch(TouchPhase::Began, holderAt());  // the end of the touch before never came
+        game->advance(0.15);
+        EXPECT_EQ(target->getNumberOfRunningActions(), 1u);
+      }
+      game->touch(TouchPhase::Ended, emptyPlace());
+      EXPECT_EQ(target->getNumberOfRunningActions(), 0u);
+      EXPECT_EQ(target->getScale(), drawn) << "back to its drawn size";
+    }
+    EXPECT_EQ(b->state().wrongDrops, 5);
+
+    game->touch(TouchPhase::Began, holderAt());  // the hint again, then the right drop ends it
     game->advance(0.15);
-    EXPECT_NE(target->getScale(), drawn);
-    EXPECT_NEAR(target->getScale() / drawn, 1.0, 0.11) << "within 0.9 and 1.1 of its drawn scale";
-    game->touch(TouchPhase::Began, holderAt());  // the end of the first never came
-    game->advance(0.15);
-    EXPECT_EQ(target->getNumberOfRunningActions(), 1u);
-    game->touch(TouchPhase::Ended, {20, 20});
+    game->touch(TouchPhase::Ended, outlineAt(k));
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
     EXPECT_EQ(target->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(target->getScale(), drawn);
+    EXPECT_EQ(target->isVisible(), !b->table().hidesTargetWhenPlaced);
+    EXPECT_EQ(b->state().wrongDrops, 0);  // the next piece starts afresh
+    int next = offered();
+    game->touch(TouchPhase::Began, holderAt());
+    EXPECT_EQ(b->target(next)->getNumberOfRunningActions(), 0u);
+    game->touch(TouchPhase::Ended, holderAt());
   }
 }

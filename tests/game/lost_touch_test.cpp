@@ -3,7 +3,7 @@
 // and the screen keeps taking taps.
 #include "engine/input/touch_phase.h"
 #include "menu_fixture.h"
-#include "placing_board_fixture.h"
+#include "drag_board_fixture.h"
 
 using engine::TouchPhase;
 
@@ -46,7 +46,7 @@ TEST_F(MenuTest, AGateKeyWhoseTouchWasLostCountsNothingAndThePadStillTakesTheAns
             (std::vector<std::string>{"scene.replace MoreAppsScene fade 1 32,199,100"}));
 }
 
-TEST_F(PlacingBoardTest, ADraggedCharacterWhoseTouchWasLostGoesHomeAndTheNextDragPlacesIt) {
+TEST_F(DragBoardTest, ADraggedCharacterWhoseTouchWasLostGoesHomeAndTheNextDragPlacesIt) {
   openBoard(4);
   game->advance(2);
   int k = offered();

@@ -1,7 +1,7 @@
 #pragma once
-// Playing a placing board (activities 4 and 7) through the real game: the
-// offered character, its outline, drags from the holder and taps on placed
-// characters at a point no lower-numbered character covers.
+// Playing a drag board (activities 1, 2, 4 and 7) through the real game: the
+// offered piece, its target, drags from the holder and taps on placed pieces
+// at a point no lower-numbered piece covers.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@
 #include "activity_fixture.h"
 #include "engine/scene/particle_system.h"
 
-class PlacingBoardTest : public ActivityTest {
+class DragBoardTest : public ActivityTest {
  protected:
   DragBoardScene* openBoard(int activityNumber, uint64_t seed = 1) {
     openActivity(activityNumber, seed);
@@ -38,14 +38,12 @@ class PlacingBoardTest : public ActivityTest {
   }
   static constexpr double kFrame = 1 / 60.0;
   int offered() {
-    for (int k = 1; k <= 5; ++k)
-      if (board()->state().pieces[k] == DragBoardState::kOffered) return k;
-    return 0;
+    return board()->state().offered();
   }
   engine::Vec2 holderAt() { return centreInWorld(board()->holder()); }
   engine::Vec2 outlineAt(int k) { return centreInWorld(board()->target(k)); }
-  // Lower left: on no outline, character, holder or button.
-  engine::Vec2 emptyPlace() { return {20, 20}; }
+  // Lower left: on no target, piece, holder, slot or button, and beside the ad badge.
+  engine::Vec2 emptyPlace() { return {30, 30}; }
   void dragOfferedTo(engine::Vec2 to) { game->drag(holderAt(), to, 0.3); }
   void placeOffered() { dragOfferedTo(outlineAt(offered())); }
   void playToTheEnd() {
