@@ -1,5 +1,6 @@
 #include "engine/assets/sprite_frame_cache.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/assets/file_utils.h"
@@ -23,6 +24,8 @@ bool parsePlistRect(const std::string& text, Rect* out) {
   char tail;
   if (std::sscanf(text.c_str(), " { { %f , %f } , { %f , %f } %c", &x, &y, &w, &h, &tail) != 5 || tail != '}')
     return false;
+  for (float v : {x, y, w, h})
+    if (!std::isfinite(v)) return false;  // sscanf reads "nan" and "inf" too
   if (w < 0 || h < 0) return false;
   *out = Rect(x, y, w, h);
   return true;
@@ -30,7 +33,7 @@ bool parsePlistRect(const std::string& text, Rect* out) {
 
 bool parsePlistSize(const std::string& text, Size* out) {
   float w, h;
-  if (std::sscanf(text.c_str(), " { %f , %f }", &w, &h) != 2) return false;
+  if (std::sscanf(text.c_str(), " { %f , %f }", &w, &h) != 2 || !std::isfinite(w) || !std::isfinite(h)) return false;
   *out = Size(w, h);
   return true;
 }

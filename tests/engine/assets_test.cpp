@@ -103,6 +103,9 @@ TEST_F(AssetsTest, MalformedSheetsAddNothingBadAndSayWhy) {
       {sheet(frame("ok.png", "{{0,0},{8,8}}") + frame("outside.png", "{{60,0},{10,10}}") +
              frame("broken.png", "{{0,0}}")),
        1, "2 frames skipped"},
+      {sheet(frame("ok.png", "{{0,0},{8,8}}") + frame("nan.png", "{{nan,0},{8,8}}") +
+             frame("inf.png", "{{0,0},{inf,8}}")),
+       1, "2 frames skipped"},  // numbers that are not finite
   };
   for (const Case& c : cases) {
     trace.clear();
