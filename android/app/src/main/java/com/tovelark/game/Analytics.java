@@ -17,6 +17,7 @@ import android.util.Log;
  */
 final class Analytics {
     private static final String TAG = "TovelarkAnalytics";
+    // The SDKs start from the activity's context once they are linked.
     private static Activity activity;
 
     private Analytics() {}
