@@ -63,7 +63,9 @@ TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, fl
   float curl = backwards ? 1 - progress : progress;
   auto& director = Director::getInstance();
   TextureId target = page ? director.transitionTarget() : 0;
-  Size win = director.getWinSize();
+  // The page is what the frame shows: with no border the design area may
+  // reach past the frame, and the picture of the page holds only the frame.
+  Size win = director.getVisibleSize();
   CurlMesh mesh = buildPageCurl(win, 24, 8, curl);
   if (under) {
     // Where the page lies flat it hides what is under it: draw only the rest.
@@ -88,7 +90,9 @@ TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, fl
     Vec2 at = context.toFramePixels(c.position);
     Vec2 src = context.toFramePixels(c.page);
     auto shade = static_cast<uint8_t>(255 * c.shade);
-    vertices.push_back({at.x, at.y, src.x / frame.width, src.y / frame.height, shade, shade, shade, 255});
+    // Clamped: the visible size times the scale may miss the frame by a rounding.
+    float u = std::clamp(src.x / frame.width, 0.f, 1.f), v = std::clamp(src.y / frame.height, 0.f, 1.f);
+    vertices.push_back({at.x, at.y, u, v, shade, shade, shade, 255});
   }
   // The flat part left of `flatUntil` goes as one rectangle, so that no seams
   // open between its cells; the cells right of it follow, back to front.
