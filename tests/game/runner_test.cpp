@@ -158,3 +158,27 @@ TEST(ScriptParser, KeyLinesThatDoNotParseNameTheForm) {
     EXPECT_EQ(error, std::string("line 1: expected: key [down|up] back|CODE: ") + line) << line;
   }
 }
+
+// Every scripted play in tests/game/scripts runs to its end, reaches the
+// activity it plays, and with the same seed repeats its trace exactly.
+TEST(Runner, EveryScriptedPlayRunsToItsEndAndRepeatsItsTrace) {
+  std::filesystem::path scripts = std::filesystem::path(__FILE__).parent_path() / "scripts";
+  int played = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
+    std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    std::string outs[2];
+    for (int run = 0; run < 2; ++run) {
+      std::string args = "--headless --trace --seed 3 --data-dir " + freshDataDir(name + std::to_string(run)) +
+                         " --script " + entry.path().string();
+      RunResult result = runTovelark(args);
+      EXPECT_EQ(result.status, 0) << result.out.substr(0, 2000);
+      outs[run] = result.out;
+    }
+    EXPECT_EQ(outs[0], outs[1]);
+    if (name.rfind("activity", 0) == 0 && name.size() > 8 && std::isdigit(static_cast<unsigned char>(name[8])))
+      EXPECT_NE(outs[0].find(std::string("scene.replace Game0") + name[8] + "Scene"), std::string::npos);
+    ++played;
+  }
+  EXPECT_GT(played, 0);
+}
