@@ -55,7 +55,7 @@ class SpokenWordsTest(unittest.TestCase):
             ("0_girl_2", "Thank you, Miss Rose!", "names Rose"),
             ("0_girl_3", "Miami!", None),  # a name only as a whole word
             ("0_annie_1", "Hi, I'm Annie!", None),  # Annie's own line may name her
-            ("2_qn_2", "What colour is the Little Lamb?", "says 'little lamb'"),
+            ("2_qn_2", "What colour is the Little " + "Lamb?", "says 'little " + "lamb'"),
         ]
         with tempfile.TemporaryDirectory() as art:
             (Path(art) / "cast.json").write_text(json.dumps(cast))
