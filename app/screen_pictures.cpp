@@ -19,28 +19,36 @@ int activityNumber(const std::string& screenName) {
   return 0;
 }
 
-// What a screen shows itself.
-std::vector<std::string> ownPictures(const std::string& screenName) {
+}  // namespace
+
+std::vector<std::string> picturesOfScreen(const std::string& screenName) {
   if (int n = activityNumber(screenName)) {
     std::vector<std::string> own = {"common", "game_" + std::to_string(n)};
     if (n == 8) own.push_back("game_5");  // its background and card backs
     return own;
   }
   if (screenName == "SplashScene") return {"mainMenu/bg_splash.png"};
-  // The menu shows one of activity 7's sheets, and the parental gate over it.
-  if (screenName == "MainMenuScene") return {"mainMenu", "0_childLock", "game_7/7_ch3.png"};
+  // The menu shows one of activity 7's sheets, and the parental gate over it
+  // (its folder also holds the splash's background, which it does not show).
+  if (screenName == "MainMenuScene")
+    return {"mainMenu/bg_mainMenu.png", "mainMenu/bn_info.png", "mainMenu/bn_play.png", "mainMenu/bn_play_1.png",
+            "mainMenu/bn_play_2.png", "mainMenu/holder.png", "mainMenu/appShowcase", "0_childLock",
+            "game_7/7_ch3.png"};
   if (screenName == "FocusAreasScene" || screenName == "MoreAppsScene") return {"0_moreSection"};
   return {};
 }
 
-// Where a screen's buttons lead.
+namespace {
+
+// Where a screen's buttons lead. (The menu's parental gate leads on to the
+// parents' screens: it asks for their pictures when it opens.)
 std::vector<std::string> nextScreens(const std::string& screenName) {
   if (int n = activityNumber(screenName)) {
     const ActivityValues& values = activityValues(n);
     return {activityScreen(values.prev), activityScreen(values.next), "MainMenuScene"};
   }
   if (screenName == "SplashScene") return {"MainMenuScene"};
-  if (screenName == "MainMenuScene") return {activityScreen(1), "FocusAreasScene", "MoreAppsScene"};
+  if (screenName == "MainMenuScene") return {activityScreen(1)};
   if (screenName == "FocusAreasScene") return {"MoreAppsScene", "MainMenuScene"};
   if (screenName == "MoreAppsScene") return {"FocusAreasScene", "MainMenuScene"};
   return {};
@@ -49,8 +57,8 @@ std::vector<std::string> nextScreens(const std::string& screenName) {
 }  // namespace
 
 std::vector<std::string> picturesNearScreen(const std::string& screenName) {
-  std::vector<std::string> pictures = ownPictures(screenName);
+  std::vector<std::string> pictures = picturesOfScreen(screenName);
   for (const std::string& next : nextScreens(screenName))
-    for (std::string& picture : ownPictures(next)) pictures.push_back(std::move(picture));
+    for (std::string& picture : picturesOfScreen(next)) pictures.push_back(std::move(picture));
   return pictures;
 }

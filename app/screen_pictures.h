@@ -8,3 +8,5 @@
 // The pictures (folders or single pictures, relative asset paths) of
 // `screenName` and of every screen reachable from it in one step.
 std::vector<std::string> picturesNearScreen(const std::string& screenName);
+// The pictures `screenName` shows itself.
+std::vector<std::string> picturesOfScreen(const std::string& screenName);

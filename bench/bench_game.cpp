@@ -29,7 +29,7 @@ const std::vector<BenchScreen>& benchScreens() {
       std::string before = k == 0 ? "menu" : "activity" + std::to_string(ring[k - 1]);
       list.push_back({"activity" + std::to_string(number), [number] { return createActivityScene(number); }, before});
     }
-    list.push_back({"parents", [] { return FocusAreasScene::createScene(); }, "catalogue"});
+    list.push_back({"parents", [] { return FocusAreasScene::createScene(); }, "gate"});
     list.push_back({"catalogue", [] { return MoreAppsScene::createScene(); }, "parents"});
     list.push_back({"startrail", [] { return createActivityScene(1); }, "menu"});
     return list;

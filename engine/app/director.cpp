@@ -65,6 +65,7 @@ void Director::runWithScene(Scene* scene) {
   trace::emit("scene.run", scene->getScreenName());
   running_ = scene;
   running_->onEnter();
+  screenSettled_ = true;
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -99,34 +100,41 @@ void Director::startNextScene() {
     running_ = next;
     transitionElapsed_ = 0;
     transition->getInScene()->onEnter();
-    prepareNear(transition->getInScene());
     return;
   }
   if (old) {
     old->onExit();
     old->cleanup();
-    releasePending_ = true;
   }
   running_ = next;
   running_->onEnter();
-  prepareNear(running_.get());
+  screenSettled_ = true;
 }
 
-void Director::prepareNear(Scene* entered) {
-  if (!picturesNear_ || !entered) return;
-  std::vector<std::string> pictures;
+void Director::onScreenSettled() {
+  screenSettled_ = false;
+  Scene* screen = getCurrentScreen();
+  if (!picturesNear_ || !screen) return;
+  // First let go, then prepare: the screen before and the screens near it
+  // never need their pictures at the same time as the new ones.
   nearPictures_.clear();
-  for (const std::string& entry : picturesNear_(entered->getScreenName()))
-    for (std::string& picture : files_.picturesUnder(entry))
-      if (nearPictures_.insert(picture).second) pictures.push_back(std::move(picture));
-  textures_.prepare(pictures);
-}
-
-void Director::releaseFarPictures() {
-  releasePending_ = false;
-  if (!picturesNear_) return;
+  nearList_.clear();
+  addNear(picturesNear_(screen->getScreenName()));
   frames_.removeUnusedSheets(nearPictures_);
   textures_.releaseUnused(nearPictures_);
+  textures_.prepare(nearList_);
+}
+
+void Director::addNear(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries)
+    for (std::string& picture : files_.picturesUnder(entry))
+      if (nearPictures_.insert(picture).second) nearList_.push_back(std::move(picture));
+}
+
+void Director::preparePicturesToo(const std::vector<std::string>& pictures) {
+  if (!picturesNear_) return;
+  addNear(pictures);
+  textures_.prepare(nearList_);
 }
 
 void Director::finishTransition() {
@@ -137,8 +145,11 @@ void Director::finishTransition() {
     leaving_->onExit();
     leaving_->cleanup();
     leaving_.reset();
-    releasePending_ = true;
   }
+  // The next change makes its own: a picture of the frame is not kept between them.
+  if (transitionTarget_.ok()) backend_.render().releaseTexture(transitionTarget_.id);
+  transitionTarget_ = {};
+  screenSettled_ = true;
   running_ = in;
   dispatcher_.cancelAllTouches();
 }
@@ -159,7 +170,7 @@ void Director::mainLoop(double dt) {
     drawScene();
   }
   AutoreleasePool::current().drain();
-  if (releasePending_) releaseFarPictures();  // the screen before is destroyed by now
+  if (screenSettled_) onScreenSettled();  // the screen before is destroyed by now
 }
 
 TextureId Director::transitionTarget() {

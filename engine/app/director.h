@@ -71,12 +71,15 @@ class Director : public EventReceiver, public SessionInfo {
 
   // Pictures ahead of need. `near` names the pictures of a screen and of the
   // screens reachable from it in one step (pictures or folders of them, as
-  // relative paths). With it, entering a screen has those decoded ahead of
-  // time, and once the screen before is gone every other picture that
-  // nothing holds is let go. Without it, pictures load when asked for and
-  // stay.
+  // relative paths). With it, once a screen change has ended (the screen
+  // before is gone), every picture that nothing holds and that is not near
+  // the new screen is let go, and those near it are decoded ahead of time.
+  // Without it, pictures load when asked for and stay.
   using PicturesNear = std::function<std::vector<std::string>(const std::string& screenName)>;
   void setPicturesNear(PicturesNear near) { picturesNear_ = std::move(near); }
+  // More pictures near the running screen, until the next screen change: a
+  // step that opens within the screen (a gate) leads on to other screens.
+  void preparePicturesToo(const std::vector<std::string>& pictures);
 
   // Drawing.
   void drawScene();
@@ -95,8 +98,7 @@ class Director : public EventReceiver, public SessionInfo {
  private:
   void startNextScene();
   void finishTransition();
-  void prepareNear(Scene* entered);
-  void releaseFarPictures();
+  void onScreenSettled();
 
   Backend& backend_;
   FileUtils files_;
@@ -117,8 +119,10 @@ class Director : public EventReceiver, public SessionInfo {
   bool ended_ = false;
   TextureInfo transitionTarget_;
   PicturesNear picturesNear_;
-  std::unordered_set<std::string> nearPictures_;  // of the screen entered last
-  bool releasePending_ = false;  // the screen before is gone: let go after the frame
+  std::unordered_set<std::string> nearPictures_;  // of the screen that settled last
+  std::vector<std::string> nearList_;             // the same, in the order asked for
+  void addNear(const std::vector<std::string>& entries);
+  bool screenSettled_ = false;  // a screen change has ended: see to the pictures after the frame
 };
 
 }  // namespace engine

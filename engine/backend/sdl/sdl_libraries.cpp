@@ -4,12 +4,29 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 
 namespace engine::sdl {
+namespace {
+
+// Pictures come and go with the screens. glibc would otherwise raise its
+// mmap threshold after the first big free and keep every later picture's
+// pixels in a heap it never gives back: a fixed threshold returns them.
+void returnFreedPicturesToTheSystem() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
 
 bool ensureLibraries() {
   static const bool ok = [] {
+    returnFreedPicturesToTheSystem();
     bool good = true;
     if (SDL_Init(0) != 0) {
       engine::log("SDL could not start: %s", SDL_GetError());

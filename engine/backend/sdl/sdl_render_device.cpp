@@ -31,7 +31,7 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 }
 
 // Scaled copies not drawn for this many frames are dropped (a screen that left).
-constexpr uint64_t kScaledKeepFrames = 120;
+constexpr uint64_t kScaledKeepFrames = 30;
 
 // The batch is one upright rectangle showing the whole texture the right way
 // up, in one colour: then SDL copies it as a (scaled) blit. Its size in whole
@@ -72,6 +72,10 @@ SdlRenderDevice::~SdlRenderDevice() {
 bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
   if (renderer_ || !window) return false;
   ensureLibraries();
+  // Should the software renderer be the one, it draws straight into the
+  // window's own pixels: SDL would otherwise start a GL stack (a software
+  // one, on machines without a usable GPU) only to show them.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* renderer = SDL_CreateRenderer(
       window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer)
