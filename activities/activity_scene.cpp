@@ -143,6 +143,14 @@ void ActivityScene::removeTouchListener() {
   touchListener_.reset();
 }
 
+void ActivityScene::registerTapListener() {
+  if (tapListener_) Director::getInstance().getEventDispatcher().removeEventListener(tapListener_.get());
+  tapListener_ = engine::TouchListener::create();
+  tapListener_->setSwallowTouches(true);
+  tapListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+  Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(tapListener_.get(), this);
+}
+
 void ActivityScene::setQuestionAndSoundEnabled(bool enabled) {
   for (MenuItemImage* b : {question_, sound1_, sound2_})
     if (b) b->setEnabled(enabled);

@@ -61,6 +61,8 @@ class ActivityScene : public engine::Layer {
   engine::MenuItemImage* soundTwoButton() const { return sound2_; }
   engine::ParticleSystem* celebration() const { return celebration_.get(); }
   engine::TouchListener* touchListener() const { return touchListener_.get(); }
+  // The listener of taps only (registerTapListener); null before.
+  engine::TouchListener* tapListener() const { return tapListener_.get(); }
   // True once this screen has asked to be replaced.
   bool isLeaving() const { return leaving_; }
   engine::ParticleSystem* starTrail() const { return starTrail_.get(); }
@@ -88,6 +90,9 @@ class ActivityScene : public engine::Layer {
   // Frame pieces an activity uses.
   void registerTouchListener();  // a new one-touch, swallowing listener bound to the hooks
   void removeTouchListener();
+  // A further one-touch, swallowing listener that sees only touch-began, bound
+  // to onTouchBegan (the taps-only play after the end); replaces one added before.
+  void registerTapListener();
   void setQuestionAndSoundEnabled(bool enabled);
   void setQuestionAndSoundOpacity(uint8_t opacity);
   void startTune();  // the tune of the current music choice, looping
@@ -139,6 +144,7 @@ class ActivityScene : public engine::Layer {
   // These can leave the tree before the screen ends, so they are held.
   engine::RefPtr<engine::ParticleSystem> celebration_;
   engine::RefPtr<engine::TouchListener> touchListener_;
+  engine::RefPtr<engine::TouchListener> tapListener_;
   engine::RefPtr<engine::ParticleSystem> starTrail_;
   bool leaving_ = false;
   bool completed_ = false;

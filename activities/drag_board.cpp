@@ -12,7 +12,6 @@
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 #include "platform/random/random_source.h"
 
@@ -272,14 +271,9 @@ void DragBoardScene::afterPlay() {
 // Placed pieces answer again: to taps only, or to whole touches, as the table says.
 void DragBoardScene::afterPrevNextReturned() {
   if (isLeaving()) return;  // the celebration outlived a screen already on its way out
-  if (table_.tapsOnlyAfterReturn) {
-    if (tapListener_) engine::Director::getInstance().getEventDispatcher().removeEventListener(tapListener_.get());
-    tapListener_ = engine::TouchListener::create();
-    tapListener_->setSwallowTouches(true);
-    tapListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-    engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(tapListener_.get(), this);
-  } else {
+  if (table_.tapsOnlyAfterReturn)
+    registerTapListener();
+  else
     registerTouchListener();
-  }
   setPiecesAnswer(true);
 }

@@ -42,8 +42,6 @@ class DragBoardScene : public ActivityScene {
   engine::Sprite* target(int k) const { return targets_[k]; }
   engine::Sprite* piece(int k) const { return pieces_[k]; }
   engine::Sprite* heart() const { return heart_; }  // null when the table has none
-  // The listener of the taps-only play after the celebration; null before.
-  engine::TouchListener* tapListener() const { return tapListener_.get(); }
 
  protected:
   void loadSheets() override;
@@ -83,5 +81,4 @@ class DragBoardScene : public ActivityScene {
   engine::Sprite* targets_[kMaxDragPieces + 1] = {};
   engine::Sprite* pieces_[kMaxDragPieces + 1] = {};
   engine::Sprite* heart_ = nullptr;
-  engine::RefPtr<engine::TouchListener> tapListener_;
 };

@@ -8,9 +8,7 @@
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "engine/action/interval_actions.h"
-#include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/input/event_dispatcher.h"
 
 using engine::Vec2;
 
@@ -123,12 +121,7 @@ void Game02Scene::afterPrevNextReturned() {
   for (int i = 1; i <= kOptions; ++i) options_[i]->runAction(engine::FadeOut::create(0.5));
   smoke_->runAction(engine::FadeOut::create(0.5));
 
-  // One more listener that sees only touch-began (the build's stays registered).
-  beganOnlyListener_ = engine::TouchListener::create();
-  beganOnlyListener_->setSwallowTouches(true);
-  beganOnlyListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  engine::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(beganOnlyListener_.get(),
-                                                                                         this);
+  registerTapListener();  // the build's listener stays registered
   question_.optionsOpen = false;
   setPiecesAnswer(true);
   startTune();

@@ -30,7 +30,6 @@ class Game02Scene : public DragBoardScene {
   const ColourQuestionState& question() const { return question_; }
   engine::Sprite* smoke() const { return smoke_; }
   engine::Sprite* optionSlot(int i) const { return options_[i]; }
-  engine::TouchListener* answerListener() const { return beganOnlyListener_.get(); }
 
  protected:
   void buildBackgroundPieces() override;
@@ -45,6 +44,4 @@ class Game02Scene : public DragBoardScene {
   ColourQuestionState question_;
   engine::Sprite* smoke_ = nullptr;
   engine::Sprite* options_[kOptions + 1] = {};
-  // Made at every touch; a touch that never ends may leave it, so it is held, never borrowed.
-  engine::RefPtr<engine::TouchListener> beganOnlyListener_;
 };

@@ -178,7 +178,7 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   EXPECT_EQ(trace.count("audio.music.play audio/bg_game1.mp3 loop"), 1);
   EXPECT_TRUE(p->state().piecesAnswer);
   EXPECT_FALSE(p->question().optionsOpen);
-  EXPECT_NE(p->answerListener(), nullptr);
+  EXPECT_NE(p->tapListener(), nullptr);
   game->advance(0.6);
   EXPECT_EQ(p->optionSlot(right)->getOpacity(), 0);
   EXPECT_EQ(p->smoke()->getOpacity(), 0);
@@ -246,7 +246,7 @@ TEST_F(TwoCharacters, PlacedCharactersSpeakOnlyWhileTheCharactersListen) {
   for (int k = 1; k <= 2; ++k) EXPECT_FALSE(speaks(k)) << "while the options are open";
   game->tap(slotAt(rightSlot()));
   game->advance(1.1);
-  ASSERT_NE(p->answerListener(), nullptr);
+  ASSERT_NE(p->tapListener(), nullptr);
   for (int k = 1; k <= 2; ++k) EXPECT_TRUE(speaks(k)) << "after the end";
   game->advance(1.6);
   for (auto* button : {p->questionButton(), p->soundOneButton(), p->soundTwoButton()}) {
@@ -378,7 +378,7 @@ TEST_F(TwoCharacters, TrailsOfTouchesThatEndElsewhereNeverDangleNorPileUp) {
   game->touch(TouchPhase::Began, slotAt(rightSlot()));
   ASSERT_NE(p->starTrail(), nullptr);
   game->advance(1.1);  // the end comes while the finger is down
-  ASSERT_NE(p->answerListener(), nullptr);
+  ASSERT_NE(p->tapListener(), nullptr);
   EXPECT_EQ(p->starTrail(), nullptr);
   EXPECT_EQ(trailsInField().size(), 0u);
   game->touch(TouchPhase::Moved, {300, 300});
