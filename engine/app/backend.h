@@ -21,6 +21,8 @@ class EventReceiver {
   virtual void onBackground() = 0;
   virtual void onForeground() = 0;
   virtual void onQuitRequested() = 0;
+  // The window's size in pixels changed (full screen, a resize): the frame follows.
+  virtual void onFrameResized(Size framePixels) = 0;
 };
 
 class Backend {
@@ -30,7 +32,8 @@ class Backend {
   virtual AudioDevice& audio() = 0;
   // Opens the window (a no-op headless); 0 x 0 asks for the whole screen.
   // The context attributes of View::setContextAttributes apply to it. The
-  // frame size is then the window's real size, fixed from there on.
+  // frame size is then the window's real size in pixels; when the window's
+  // size changes, the receiver hears of it from pumpEvents.
   virtual bool openView(const std::string& title, int frameWidth, int frameHeight) = 0;
   virtual bool hasView() const = 0;
   virtual Size frameSize() const = 0;

@@ -175,8 +175,11 @@ void Director::mainLoop(double dt) {
 
 TextureId Director::transitionTarget() {
   Size frame = getFrameSize();
-  if (!transitionTarget_.ok() || transitionTarget_.width != int(frame.width))
-    transitionTarget_ = backend_.render().createRenderTarget(int(frame.width), int(frame.height));
+  if (transitionTarget_.ok() && transitionTarget_.width == int(frame.width) &&
+      transitionTarget_.height == int(frame.height))
+    return transitionTarget_.id;
+  if (transitionTarget_.ok()) backend_.render().releaseTexture(transitionTarget_.id);  // the old frame's size
+  transitionTarget_ = backend_.render().createRenderTarget(int(frame.width), int(frame.height));
   return transitionTarget_.id;
 }
 
@@ -220,6 +223,10 @@ void Director::injectTouch(TouchPhase phase, int touchId, Vec2 designPoint) {
 void Director::onKey(int keyCode, bool pressed) {
   if (isTransitioning() || next_) return;
   dispatcher_.dispatchKey(running_.get(), keyCode, pressed);
+}
+
+void Director::onFrameResized(Size framePixels) {
+  if (view_) view_->setFrameSize(framePixels);
 }
 
 void Director::onBackground() {

@@ -92,6 +92,8 @@ class Director : public EventReceiver, public SessionInfo {
   void onBackground() override;
   void onForeground() override;
   void onQuitRequested() override { end(); }
+  // The view's frame follows; screens keep the layout of the design resolution.
+  void onFrameResized(Size framePixels) override;
   // The same, in design units (the runner's scripts).
   void injectTouch(TouchPhase phase, int touchId, Vec2 designPoint);
 

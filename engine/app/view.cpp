@@ -17,25 +17,41 @@ const char* policyName(ResolutionPolicy p) { return p == ResolutionPolicy::Exact
 
 View::View(std::string title, Size frameSize)
     : title_(std::move(title)), frame_(frameSize), design_(frameSize), visible_(frameSize) {
+  traceFrame();
+}
+
+void View::traceFrame() const {
   char fields[64];
   std::snprintf(fields, sizeof fields, "%dx%d", int(frame_.width), int(frame_.height));
   trace::emit("view.frame", fields);
+}
+
+void View::setFrameSize(Size frameSize) {
+  if (frameSize.width <= 0 || frameSize.height <= 0) return;
+  if (frameSize.width == frame_.width && frameSize.height == frame_.height) return;
+  frame_ = frameSize;
+  traceFrame();
+  fitDesignToFrame();
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0 || height <= 0) return;
   design_ = Size(width, height);
   policy_ = policy;
-  scaleX_ = frame_.width / width;
-  scaleY_ = frame_.height / height;
-  visible_ = design_;
-  if (policy == ResolutionPolicy::NoBorder) {
-    scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
-    visible_ = Size(std::min(width, frame_.width / scaleX_), std::min(height, frame_.height / scaleY_));
-  }
+  fitDesignToFrame();
   char fields[64];
   std::snprintf(fields, sizeof fields, "%dx%d %s", int(width), int(height), policyName(policy));
   trace::emit("view.design", fields);
+}
+
+void View::fitDesignToFrame() {
+  scaleX_ = frame_.width / design_.width;
+  scaleY_ = frame_.height / design_.height;
+  visible_ = design_;
+  if (policy_ == ResolutionPolicy::NoBorder) {
+    scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+    visible_ = Size(std::min(design_.width, frame_.width / scaleX_), std::min(design_.height, frame_.height / scaleY_));
+  }
 }
 
 Vec2 View::frameToDesign(Vec2 p) const { return {p.x / scaleX_, (frame_.height - p.y) / scaleY_}; }

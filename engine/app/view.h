@@ -4,6 +4,8 @@
 // for both, so the design area covers the frame and what overflows is cut.
 // The cut is taken at the top and right: the visible part always starts at
 // the design origin, so layouts built from the visible size fill the frame.
+// When the window's pixel size changes (full screen, a resize) the frame
+// follows it; the design resolution stays and is fitted again by its policy.
 #include <string>
 
 #include "engine/core/math.h"
@@ -21,6 +23,8 @@ class View {
   View(std::string title, Size frameSize);
   const std::string& getTitle() const { return title_; }
   Size getFrameSize() const { return frame_; }
+  // The window's new pixel size: the design area is mapped onto it anew.
+  void setFrameSize(Size frameSize);
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
   Size getDesignResolutionSize() const { return design_; }
   ResolutionPolicy getResolutionPolicy() const { return policy_; }
@@ -39,6 +43,9 @@ class View {
   static ContextAttributes getContextAttributes();
 
  private:
+  void fitDesignToFrame();
+  void traceFrame() const;
+
   std::string title_;
   Size frame_, design_, visible_;
   ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;

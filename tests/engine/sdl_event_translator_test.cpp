@@ -23,6 +23,9 @@ struct Recorder : engine::EventReceiver {
   void onBackground() override { calls.push_back("background"); }
   void onForeground() override { calls.push_back("foreground"); }
   void onQuitRequested() override { calls.push_back("quit"); }
+  void onFrameResized(engine::Size s) override {
+    calls.push_back("resized " + std::to_string(int(s.width)) + "x" + std::to_string(int(s.height)));
+  }
 };
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
@@ -121,6 +124,16 @@ TEST(SdlEventTranslatorTest, F11TogglesFullscreenAndIsNoKey) {
   EXPECT_EQ(translator.translate(key(SDL_KEYUP, SDLK_F11), recorder),
             SdlEventTranslator::WindowAction::None);
   EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST(SdlEventTranslatorTest, ASizeChangeIsTheWindowsToFollowAndFingersUseTheNewFrame) {
+  SdlEventTranslator translator(1280, 720);
+  Recorder recorder;
+  EXPECT_EQ(translator.translate(window(SDL_WINDOWEVENT_SIZE_CHANGED), recorder),
+            SdlEventTranslator::WindowAction::SizeChanged);
+  translator.setFrameSize(1920, 1080);
+  translator.translate(finger(SDL_FINGERDOWN, 5, 0.5f, 0.25f), recorder);
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"touch began 1 960,270"}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The game at the frame sizes of every display row, checked in headless
+// The game at the frame sizes of every display row, and at a frame that
+// changes size while it runs (full screen, a resize), checked in headless
 // screenshots: what the frame shows is drawn, whatever part of the design
-// area the frame cuts off.
+// area the frame cuts off, and a touch in frame pixels lands where the
+// design area now shows.
 #include <SDL_image.h>
 
+#include "engine/backend/headless/headless_backend.h"
 #include "game_fixture.h"
 
 namespace {
@@ -44,6 +47,18 @@ class FrameSizeTest : public GameTest {
     ASSERT_TRUE(game->director().isTransitioning());
     game->advance(seconds);
   }
+  // The window changes size: the next frame is drawn at the new size.
+  void resizeFrame(int width, int height) {
+    dynamic_cast<engine::HeadlessBackend&>(game->director().getBackend())
+        .resizeFrame(engine::Size(float(width), float(height)));
+    game->frame();
+  }
+  // A tap in frame pixels (y down), as the window hands it to the game.
+  void tapFrame(engine::Vec2 at) {
+    game->director().onTouch(engine::TouchPhase::Began, 0, at);
+    game->advance(0.05);
+    game->director().onTouch(engine::TouchPhase::Ended, 0, at);
+  }
 };
 
 TEST_F(FrameSizeTest, ThePageBeingLeftShowsMidTurnAtEveryRow) {
@@ -62,6 +77,68 @@ TEST_F(FrameSizeTest, ThePageBeingLeftShowsMidTurnAtEveryRow) {
     game->advance(1);
     EXPECT_EQ(trace.count("log drawing failed"), 0);
   }
+}
+
+TEST_F(FrameSizeTest, AFrameThatChangesSizeIsDrawnAtItsPixelsAndTouchedThere) {
+  struct Case {
+    Frame launch, resized;
+    float scaleX, scaleY;    // design units to frame pixels after the change
+    engine::Size visible;    // the part of the design area the new frame shows
+  } cases[] = {
+      {{1280, 720}, {1920, 1080}, 1920 / 1080.f, 1080 / 640.f, {1080, 640}},  // full screen
+      {{1280, 720}, {2560, 1600}, 2560 / 1080.f, 1600 / 640.f, {1080, 640}},  // a taller display
+      {{960, 480}, {1920, 1080}, 2, 2, {960, 540}},      // no border: the cut at the top shrinks
+      {{1024, 600}, {800, 480}, 0.8f, 0.8f, {1000, 600}},  // a smaller window: cut at the right
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.launch.width) + "x" + std::to_string(c.launch.height) + " to " +
+                 std::to_string(c.resized.width) + "x" + std::to_string(c.resized.height));
+    launch(c.launch.width, c.launch.height);
+    game->advance(1.6);
+    engine::Size design = game->director().getWinSize();
+    resizeFrame(c.resized.width, c.resized.height);
+    const engine::View& view = *game->director().getView();
+    EXPECT_EQ(view.getFrameSize().width, c.resized.width);
+    EXPECT_EQ(view.getFrameSize().height, c.resized.height);
+    EXPECT_EQ(game->director().getWinSize().width, design.width);  // the launch's design stays
+    EXPECT_EQ(game->director().getWinSize().height, design.height);
+    EXPECT_FLOAT_EQ(view.getScaleX(), c.scaleX);
+    EXPECT_FLOAT_EQ(view.getScaleY(), c.scaleY);
+    EXPECT_FLOAT_EQ(view.getVisibleSize().width, c.visible.width);
+    EXPECT_FLOAT_EQ(view.getVisibleSize().height, c.visible.height);
+    EXPECT_EQ(trace.count("view.frame"), 2);
+
+    SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, c.resized.width);
+    EXPECT_EQ(s->h, c.resized.height);
+    SDL_FreeSurface(s);
+
+    // The play button, touched where the new frame shows it, starts activity 1.
+    engine::Vec2 play = at("mainMenu/bn_play.png");
+    engine::Vec2 pixel(play.x * c.scaleX, float(c.resized.height) - play.y * c.scaleY);
+    tapFrame(pixel);
+    EXPECT_GE(trace.find("scene.replace Game01Scene pageturn"), 0);
+  }
+}
+
+TEST_F(FrameSizeTest, APageTurnGoesOnAtTheNewSizeWhenTheFrameChangesMidTurn) {
+  launch(1280, 720);
+  game->advance(1.6);
+  turnThePageFromTheMenu(0.2);
+  SDL_Surface* before = shot();  // the frozen page is pictured at the old size
+  ASSERT_NE(before, nullptr);
+  SDL_FreeSurface(before);
+  resizeFrame(1920, 1080);
+  game->advance(0.1);
+  SDL_Surface* s = shot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 1920);
+  EXPECT_EQ(s->h, 1080);
+  EXPECT_GT(litShare(s, 0, 0, 192, 1080), 0.95f);  // the page being left, pictured anew
+  SDL_FreeSurface(s);
+  game->advance(1);
+  EXPECT_EQ(trace.count("log drawing failed"), 0);
 }
 
 }  // namespace

@@ -16,7 +16,16 @@ bool HeadlessBackend::openView(const std::string&, int, int) {
   return true;
 }
 
-void HeadlessBackend::pumpEvents(EventReceiver&) {}
+void HeadlessBackend::pumpEvents(EventReceiver& receiver) {
+  if (!resized_) return;
+  resized_ = false;
+  receiver.onFrameResized(frame_);
+}
+
+void HeadlessBackend::resizeFrame(Size frameSize) {
+  frame_ = frameSize;
+  resized_ = true;
+}
 
 double HeadlessBackend::waitNextFrame() {
   ++frames_;

@@ -39,8 +39,13 @@ class HeadlessBackend : public Backend {
   // Pictures of frames: drawing happens only while this is on.
   void setCapturing(bool on) override;
 
+  // The frame changes size as a window's would (full screen, a resize); the
+  // receiver hears of it at the next pumpEvents.
+  void resizeFrame(Size frameSize);
+
  private:
   Size frame_;
+  bool resized_ = false;
   bool viewOpen_ = false;
   unsigned long long frames_ = 0;
   std::unique_ptr<RenderDevice> render_;

@@ -83,14 +83,8 @@ class SdlBackend final : public Backend {
     }
     // The size the window really got, in pixels: a phone's is its whole screen,
     // and on a high-DPI display the pixels outnumber the size in points.
-    int pixelsWide = 0, pixelsHigh = 0;
-    SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
-    if (pixelsWide > 0 && pixelsHigh > 0) {
-      frameWidth = pixelsWide;
-      frameHeight = pixelsHigh;
-    }
-    frame_ = Size(float(frameWidth), float(frameHeight));
-    translator_.emplace(frameWidth, frameHeight);
+    frame_ = windowPixels().value_or(Size(float(frameWidth), float(frameHeight)));
+    translator_.emplace(int(frame_.width), int(frame_.height));
     lastFrame_ = now();
     return true;
   }
@@ -102,9 +96,16 @@ class SdlBackend final : public Backend {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (translator_->translate(event, receiver) ==
-          SdlEventTranslator::WindowAction::ToggleFullscreen)
-        toggleFullscreen();
+      switch (translator_->translate(event, receiver)) {
+        case SdlEventTranslator::WindowAction::ToggleFullscreen:
+          toggleFullscreen();
+          break;
+        case SdlEventTranslator::WindowAction::SizeChanged:
+          followWindowSize(receiver);
+          break;
+        case SdlEventTranslator::WindowAction::None:
+          break;
+      }
     }
     // A minimised window needs no drawing.
     Uint32 flags = SDL_GetWindowFlags(window_);
@@ -135,6 +136,23 @@ class SdlBackend final : public Backend {
     };
     for (const auto& [attribute, value] : settings)
       if (SDL_GL_SetAttribute(attribute, value) != 0) engine::log("GL context setting refused: %s", SDL_GetError());
+  }
+
+  std::optional<Size> windowPixels() const {
+    int wide = 0, high = 0;
+    SDL_GetWindowSizeInPixels(window_, &wide, &high);
+    if (wide <= 0 || high <= 0) return std::nullopt;
+    return Size(float(wide), float(high));
+  }
+
+  // The frame is drawn at the window's real pixels: full screen or a resize
+  // changes the frame's size, never a picture of the old size scaled up.
+  void followWindowSize(EventReceiver& receiver) {
+    std::optional<Size> pixels = windowPixels();
+    if (!pixels || (pixels->width == frame_.width && pixels->height == frame_.height)) return;
+    frame_ = *pixels;
+    translator_->setFrameSize(int(frame_.width), int(frame_.height));
+    receiver.onFrameResized(frame_);
   }
 
   void toggleFullscreen() {

@@ -96,6 +96,7 @@ SdlEventTranslator::WindowAction SdlEventTranslator::translate(const SDL_Event& 
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) goBackground(receiver);
       else if (event.window.event == SDL_WINDOWEVENT_RESTORED) goForeground(receiver);
+      else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowAction::SizeChanged;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       goBackground(receiver);

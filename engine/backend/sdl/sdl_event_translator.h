@@ -14,10 +14,15 @@ namespace engine::sdl {
 class SdlEventTranslator {
  public:
   // What the window must do itself in answer to an event.
-  enum class WindowAction { None, ToggleFullscreen };
+  // SizeChanged: the window's size changed; its pixel size becomes the frame.
+  enum class WindowAction { None, ToggleFullscreen, SizeChanged };
 
   SdlEventTranslator(int frameWidth, int frameHeight)
       : frameWidth_(frameWidth), frameHeight_(frameHeight) {}
+  void setFrameSize(int frameWidth, int frameHeight) {
+    frameWidth_ = frameWidth;
+    frameHeight_ = frameHeight;
+  }
 
   WindowAction translate(const SDL_Event& event, EventReceiver& receiver);
 

@@ -4,8 +4,10 @@
 // display (the headless runs' screenshots).
 //
 // Every frame is drawn into a texture the size of the frame; a window device
-// then scales that picture onto the window (letterboxed). So `saveFrame`
-// always writes exactly the frame size, whatever the window's size.
+// then copies that picture onto the window. The frame follows the window's
+// pixel size, so the copy is one to one; a frame of another size (the one
+// frame drawn before a resize is heard of) is scaled, letterboxed. So
+// `saveFrame` always writes exactly the frame size.
 //
 // Render targets: the first time a target is selected in a frame it is
 // cleared to opaque black, as `beginFrame` clears the frame; so a target holds
