@@ -70,22 +70,7 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
     EXPECT_EQ(b->state().placed, placed + 1);
     EXPECT_EQ(b->state().playOver, placed == 3);
   }
-  // Complete: the control bar goes, the board takes no touches, the completion counts.
-  EXPECT_TRUE(b->isCompleted());
-  EXPECT_GE(trace.find("log countercomplete 0"), 0);
-  EXPECT_EQ(stored(kCompletedCounterKey), 1);
-  EXPECT_EQ(b->touchListener(), nullptr);
-  std::vector<engine::MenuItemImage*> bar{b->prevButton(), b->nextButton(), b->homeButton(),
-                                           b->questionButton(), b->soundOneButton(), b->soundTwoButton()};
-  for (auto* button : bar) EXPECT_FALSE(button->isEnabled());
-  game->advance(0.6);
-  for (auto* button : bar) EXPECT_EQ(button->getOpacity(), 0);
-  EXPECT_EQ(b->holder()->getOpacity(), 0);
-
-  game->advance(2.8);  // 3.4 s after the last drop
-  EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
-  game->advance(0.2);
-  EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
+  expectTheEndOfPlay();
   ASSERT_NE(b->celebration(), nullptr);
   EXPECT_EQ(musicVolume(), 0.3f);
   game->advance(2.1);

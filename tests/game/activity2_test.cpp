@@ -44,11 +44,6 @@ class TwoCharacters : public DragBoardTest {
       if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) trails.push_back(p);
     return trails;
   }
-  std::vector<engine::MenuItemImage*> controlBar() {
-    Game02Scene* p = play();
-    return {p->prevButton(),     p->nextButton(),     p->homeButton(),
-            p->questionButton(), p->soundOneButton(), p->soundTwoButton()};
-  }
   // A seed whose colour question is about character `k`.
   uint64_t seedAsking(int k) {
     for (uint64_t seed = 1; seed < 40; ++seed) {

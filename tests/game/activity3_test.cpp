@@ -246,16 +246,14 @@ TEST_F(PathBoard, TracedToTheGateTheBoardCompletesAndActivityFourFollows) {
     EXPECT_TRUE(b->isCompleted());
     EXPECT_EQ(trace.count("log countercomplete"), 1);
     EXPECT_EQ(stored(kCompletedCounterKey), 1);
-    std::vector<engine::MenuItemImage*> bar{b->prevButton(), b->nextButton(), b->homeButton(),
-                                             b->questionButton(), b->soundOneButton(), b->soundTwoButton()};
-    for (auto* button : bar) EXPECT_FALSE(button->isEnabled());
+    for (auto* button : controlBar()) EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(b->finalPicture()->pictureName(), "game_3/3_final.png");
     EXPECT_EQ(b->finalPicture()->getPosition(), Vec2(vw() / 2, vh() / 2));
     EXPECT_EQ(b->finalPicture()->getLocalZOrder(), 4);
     EXPECT_EQ(b->finalPicture()->getOpacity(), 1);
     game->advance(0.6);
     EXPECT_EQ(b->finalPicture()->getOpacity(), 255);
-    for (auto* button : bar) EXPECT_EQ(button->getOpacity(), 0);
+    for (auto* button : controlBar()) EXPECT_EQ(button->getOpacity(), 0);
     std::vector<engine::Node*> faded{b->gate(), b->head(), b->waitingCharacter()};
     for (int k = 1; k <= 12; ++k) faded.push_back(b->piece(k));
     for (engine::Node* node : faded) EXPECT_EQ(node->getOpacity(), 0);

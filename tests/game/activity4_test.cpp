@@ -154,22 +154,7 @@ TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
     EXPECT_EQ(b->state().playOver, placed == 4);
     EXPECT_EQ(b->state().dragging, 0);
   }
-  // Complete: the control bar goes, the board takes no touches, the completion counts.
-  EXPECT_TRUE(b->isCompleted());
-  EXPECT_GE(trace.find("log countercomplete 0"), 0);
-  EXPECT_EQ(stored(kCompletedCounterKey), 1);
-  EXPECT_EQ(b->touchListener(), nullptr);
-  std::vector<engine::MenuItemImage*> bar{b->prevButton(),     b->nextButton(),     b->homeButton(),
-                                          b->questionButton(), b->soundOneButton(), b->soundTwoButton()};
-  for (auto* button : bar) EXPECT_FALSE(button->isEnabled());
-  game->advance(0.6);
-  for (auto* button : bar) EXPECT_EQ(button->getOpacity(), 0);
-  EXPECT_EQ(b->holder()->getOpacity(), 0);
-
-  game->advance(2.8);  // 3.4 s after the last drop
-  EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
-  game->advance(0.2);
-  EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
+  expectTheEndOfPlay();
   ASSERT_NE(b->celebration(), nullptr);
   game->advance(2.1);
   EXPECT_EQ(b->celebration(), nullptr);
@@ -314,20 +299,15 @@ TEST_F(PlacingBoard4, TheStarTrailFollowsTheFingerUntilItLifts) {
 // Each placed character loops its own frames, one after another, forever.
 TEST_F(PlacingBoard4, EachPlacedCharacterLoopsItsOwnFrames) {
   DragBoardScene* b = open();
-  for (int placed = 0; placed < 5; ++placed) {
-    int k = offered();
+  placeEachOffered([&](int k) {
     const Character& c = kCast[k];
-    SCOPED_TRACE(k);
-    placeOffered();
-    double step = kFrame, cycle = (c.last - c.first + 1) * c.perFrame;
+    double cycle = (c.last - c.first + 1) * c.perFrame;
     auto [shown, samples] = watch(b->piece(k), 2 * cycle + 0.05);
-    std::vector<std::string> expected;
-    for (int round = 0; round < 2; ++round)
-      for (int f = c.first; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
+    std::vector<std::string> expected = loopPictures(c.loop, c.first, c.last, 2);
     expected.push_back(numberedPath(c.loop, c.first));
     ASSERT_EQ(shown, expected);
-    for (size_t i = 1; i + 1 < samples.size(); ++i) EXPECT_NEAR(samples[i] * step, c.perFrame, 0.025) << shown[i];
-  }
+    for (size_t i = 1; i + 1 < samples.size(); ++i) EXPECT_NEAR(samples[i] * kFrame, c.perFrame, 0.025) << shown[i];
+  });
 }
 
 TEST_F(PlacingBoard4, LeavingCountsASkipOnlyBeforeCompletion) {

@@ -198,20 +198,14 @@ TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
 // Every loop shows its frames at 0.08 s each, then rests on the last frame for its wait.
 TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
   DragBoardScene* b = open();
-  for (int placed = 0; placed < 5; ++placed) {
-    int k = offered();
+  placeEachOffered([&](int k) {
     const Character& c = kCast[k];
-    SCOPED_TRACE(k);
-    placeOffered();
-    double step = kFrame, cycle = c.last * 0.08 + c.rest;
+    double cycle = c.last * 0.08 + c.rest;
     auto [shown, frames] = watch(b->piece(k), cycle + c.last * 0.08 - 0.04);
-    std::vector<std::string> expected;
-    for (int round = 0; round < 2; ++round)
-      for (int f = 1; f <= c.last; ++f) expected.push_back(numberedPath(c.loop, f));
-    ASSERT_EQ(shown, expected);
-    EXPECT_NEAR(frames[1] * step, 0.08, 0.025);
-    EXPECT_NEAR(frames[c.last - 1] * step, 0.08 + c.rest, 0.04) << "the last frame holds through the rest";
-  }
+    ASSERT_EQ(shown, loopPictures(c.loop, 1, c.last, 2));
+    EXPECT_NEAR(frames[1] * kFrame, 0.08, 0.025);
+    EXPECT_NEAR(frames[c.last - 1] * kFrame, 0.08 + c.rest, 0.04) << "the last frame holds through the rest";
+  });
 }
 
 TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {

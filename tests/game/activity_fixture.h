@@ -1,6 +1,8 @@
 #pragma once
 // Opening an activity screen straight from the main menu, and reading the
 // frame's state, for the activity scenario tests.
+#include <vector>
+
 #include "activities/activity_ring.h"
 #include "activities/activity_scene.h"
 #include "app/app_shell.h"
@@ -36,6 +38,12 @@ class ActivityTest : public GameTest {
   // Lets a page turn finish.
   void settle() { game->advance(1.2); }
   void tapNode(engine::Node* node) { game->tap(centreInWorld(node)); }
+  // The six buttons of the control bar, prev first.
+  std::vector<engine::MenuItemImage*> controlBar() {
+    ActivityScene* a = activity();
+    return {a->prevButton(),     a->nextButton(),     a->homeButton(),
+            a->questionButton(), a->soundOneButton(), a->soundTwoButton()};
+  }
   int stored(const char* key) { return engine::KeyValueStore::getInstance().getIntegerForKey(key, 0); }
   float musicVolume() { return engine::AudioEngine::getInstance().getBackgroundMusicVolume(); }
   // One touch from `from` to `to`: its star trail waits hidden where the

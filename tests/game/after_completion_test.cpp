@@ -33,11 +33,6 @@ class AfterCompletion : public ActivityTest {
   Screen* as() {
     return screenAs<Screen>();
   }
-  std::vector<engine::MenuItemImage*> bar() {
-    ActivityScene* a = activity();
-    return {a->prevButton(), a->nextButton(), a->homeButton(), a->questionButton(), a->soundOneButton(),
-            a->soundTwoButton()};
-  }
 
   // ---- activities 1, 2, 4 and 7: the offered piece onto its own target ----
   DragBoardScene* board() { return as<DragBoardScene>(); }
@@ -155,12 +150,12 @@ class AfterCompletion : public ActivityTest {
     const double start = game->now();
     double nextTaps = start;
     std::vector<Vec2> places;
-    for (engine::MenuItemImage* b : bar()) places.push_back(centreInWorld(b));
+    for (engine::MenuItemImage* b : controlBar()) places.push_back(centreInWorld(b));
     auto movedOn = [&] { return game->director().isSceneChangePending() || a->nextButton()->isEnabled(); };
     while (game->now() - start < limit) {
       if (movedOn()) return "";
       std::string when = " " + std::to_string(game->now() - start) + " s after the end of play";
-      for (engine::MenuItemImage* b : bar()) {
+      for (engine::MenuItemImage* b : controlBar()) {
         if (b->isEnabled()) return b->pictureName() + " answers" + when;
         if (game->now() - start > 0.55 && b->getOpacity() > 0) return b->pictureName() + " shows" + when;
       }

@@ -46,6 +46,25 @@ class DragBoardTest : public ActivityTest {
   engine::Vec2 emptyPlace() { return {30, 30}; }
   void dragOfferedTo(engine::Vec2 to) { game->drag(holderAt(), to, 0.3); }
   void placeOffered() { dragOfferedTo(outlineAt(offered())); }
+  // Places every piece of the board in the order offered; `check(k)` runs
+  // right after piece k's drop.
+  template <class Check>
+  void placeEachOffered(Check check) {
+    for (int placed = 0; placed < board()->table().count; ++placed) {
+      int k = offered();
+      ASSERT_NE(k, 0) << "only " << placed << " pieces were offered";
+      SCOPED_TRACE(k);
+      placeOffered();
+      check(k);
+    }
+  }
+  // The pictures a loop of frames first..last shows over `rounds` turns.
+  static std::vector<std::string> loopPictures(const char* pattern, int first, int last, int rounds) {
+    std::vector<std::string> pictures;
+    for (int round = 0; round < rounds; ++round)
+      for (int f = first; f <= last; ++f) pictures.push_back(numberedPath(pattern, f));
+    return pictures;
+  }
   void playToTheEnd() {
     while (offered()) placeOffered();
   }
@@ -53,6 +72,27 @@ class DragBoardTest : public ActivityTest {
   void playThroughTheCelebration() {
     playToTheEnd();
     game->advance(3.5 + 2.1);
+  }
+  // Right after the last drop of a board that takes no more touches: the
+  // visit counts as completed, the six buttons stop answering and fade out
+  // with the holder over 0.5 s, and 3.4 s after the drop the praise sounds
+  // and the stars fly.
+  void expectTheEndOfPlay() {
+    DragBoardScene* b = board();
+    EXPECT_TRUE(b->isCompleted());
+    EXPECT_GE(trace.find("log countercomplete 0"), 0);
+    EXPECT_EQ(stored(kCompletedCounterKey), 1);
+    EXPECT_EQ(b->touchListener(), nullptr);
+    for (auto* button : controlBar()) EXPECT_FALSE(button->isEnabled());
+    game->advance(0.6);
+    for (auto* button : controlBar()) EXPECT_EQ(button->getOpacity(), 0);
+    EXPECT_EQ(b->holder()->getOpacity(), 0);
+
+    game->advance(2.8);  // 3.4 s after the last drop
+    EXPECT_EQ(trace.count("audio.effect audio/right_"), 0);
+    game->advance(0.2);
+    EXPECT_EQ(trace.count("audio.effect audio/right_"), 1);
+    EXPECT_NE(b->celebration(), nullptr);
   }
   // A point of character k's box that no lower-numbered shown character covers (they win the touch).
   engine::Vec2 ownPoint(int k) {

@@ -28,11 +28,7 @@ class FocusAreasTest : public GameTest {
   // The main menu, then this screen as the gate would open it.
   FocusAreasScene* open() {
     launchToMenu();
-    game->director().replaceScene(FocusAreasScene::createScene());
-    game->advance(0.1);
-    auto* screen = screenAs<FocusAreasScene>();
-    EXPECT_NE(screen, nullptr);
-    return screen;
+    return showScreen<FocusAreasScene>();
   }
   // The areas whose highlight shows, as a parent sees them.
   std::vector<int> shownHighlights() {

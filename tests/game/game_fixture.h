@@ -63,6 +63,16 @@ class GameTest : public ::testing::Test {
   Screen* screenAs() {
     return dynamic_cast<Screen*>(screenLayer());
   }
+  // Replaces the running screen with a new `Screen`, as the screen before it
+  // would, and returns it once it runs (null, with a failure, when it does not).
+  template <class Screen>
+  Screen* showScreen() {
+    game->director().replaceScene(Screen::createScene());
+    game->advance(0.1);
+    auto* screen = screenAs<Screen>();
+    EXPECT_NE(screen, nullptr);
+    return screen;
+  }
   engine::Node* picture(const std::string& name) { return findPictureOnScreen(game->screen(), name); }
   engine::Vec2 at(const std::string& name) {
     engine::Node* node = picture(name);

@@ -39,11 +39,7 @@ class MoreAppsTest : public GameTest {
   // The main menu, then the catalogue as the gate would open it.
   MoreAppsScene* open() {
     launchToMenu();
-    game->director().replaceScene(MoreAppsScene::createScene());
-    game->advance(0.1);
-    auto* screen = screenAs<MoreAppsScene>();
-    EXPECT_NE(screen, nullptr);
-    return screen;
+    return showScreen<MoreAppsScene>();
   }
   engine::TableView* list() { return screenAs<MoreAppsScene>()->getList(); }
   // Scrolls `row` as high up the list as it goes, and returns its cell.
@@ -443,9 +439,7 @@ TEST_F(MoreAppsTest, AMissingOrBrokenDataFileGivesOneLogLineAndRowsWithoutButton
     game->director().getFileUtils().setAssetRoot(root.string());
 
     int from = int(trace.lines().size());
-    game->director().replaceScene(MoreAppsScene::createScene());
-    game->advance(0.1);
-    ASSERT_NE(screenAs<MoreAppsScene>(), nullptr);
+    ASSERT_NE(showScreen<MoreAppsScene>(), nullptr);
     EXPECT_EQ(catalogueLogLines(trace, from).size(), 1u);
     EXPECT_EQ(list()->getCellCount(), 10);
     for (int row = 0; row < 10; ++row) {
