@@ -13,7 +13,7 @@
 namespace {
 constexpr double kSampleEvery = 60;           // seconds of game time between heap samples
 constexpr double kStuckAfter = 20 * 60;       // one screen this long: no way off it
-constexpr size_t kAllowedGrowth = 16u << 20;  // live heap, first quarter to last quarter
+constexpr size_t kAllowedGrowth = 4u << 20;  // live heap (about 0.5 MiB), first quarter to last
 constexpr size_t kMinimumSamples = 8;
 
 std::string megabytes(size_t bytes) {
@@ -21,6 +21,8 @@ std::string megabytes(size_t bytes) {
   std::snprintf(text, sizeof text, "%.1f MiB", double(bytes) / (1 << 20));
   return text;
 }
+
+}  // namespace
 
 // Growth: the least of the last quarter's samples against the most of the
 // first quarter's (after the first visit to every screen warms the caches).
@@ -34,7 +36,6 @@ std::string heapGrowth(const std::vector<size_t>& samples) {
   if (last <= first + kAllowedGrowth) return {};
   return "the live heap grew from " + megabytes(first) + " to " + megabytes(last);
 }
-}  // namespace
 
 int runMonkey(GameSessionOptions session, double seconds, uint64_t seed, std::FILE* out) {
   session.headless = true;

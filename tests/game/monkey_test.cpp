@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "runner/monkey_run.h"
 #include "runner_support.h"
 
 TEST(Monkey, ASeededRunHoldsUpAndRepeatsExactly) {
@@ -23,4 +24,31 @@ TEST(Monkey, ASeededRunHoldsUpAndRepeatsExactly) {
   RunResult withScript = runTovelark("--monkey --data-dir " + dir.string(), "wait 1\n");
   EXPECT_EQ(withScript.status, 2) << withScript.out;
   std::filesystem::remove_all(dir);
+}
+
+TEST(Monkey, OnlyAHeapThatKeepsGrowingFailsTheRun) {
+  constexpr size_t kMiB = 1 << 20;
+  auto samples = [](size_t count, auto bytesAt) {
+    std::vector<size_t> s;
+    for (size_t i = 0; i < count; ++i) s.push_back(bytesAt(i));
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::vector<size_t> samples;
+    bool fails;
+  } cases[] = {
+      {"flat", samples(600, [](size_t) { return 5 * kMiB; }), false},
+      {"caches filling in the first minutes", samples(600, [](size_t i) { return (i < 60 ? i : 60) * kMiB; }), false},
+      {"a late spike that is let go", samples(600, [](size_t i) { return (i % 100 == 99 ? 200 : 5) * kMiB; }), false},
+      {"a leak of 64 KiB a minute", samples(600, [](size_t i) { return 5 * kMiB + i * 64 * 1024; }), true},
+      {"too short to tell", samples(8, [](size_t i) { return i * 100 * kMiB; }), false},
+  };
+  for (const Case& c : cases) {
+    std::string growth = heapGrowth(c.samples);
+    EXPECT_EQ(!growth.empty(), c.fails) << c.what << ": " << growth;
+    if (c.fails) {
+      EXPECT_EQ(growth.rfind("the live heap grew from ", 0), 0u) << growth;
+    }
+  }
 }
