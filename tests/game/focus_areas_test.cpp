@@ -1,13 +1,12 @@
 // The focus-areas screen: area 1 on every visit, one highlight at a time,
-// the ring's mirror layout, the corner buttons, and close / back key.
+// the ring's mirror layout and the corner buttons (close and the back key:
+// parents_screen_test.cpp).
 #include "parents/focus_areas_scene.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/input/key_codes.h"
 #include "game_fixture.h"
-#include "menu/main_menu_scene.h"
 #include "parents/more_apps_scene.h"
 
 using engine::Vec2;
@@ -152,49 +151,6 @@ TEST_F(FocusAreasTest, PrivacyOpensThePolicyPageAndTheScreenStays) {
   game->advance(1);
   EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);
   EXPECT_EQ(game->analytics->events.size(), events);  // this screen reports nothing
-}
-
-// Close and the back key do the same: the corner buttons go first, then the
-// fade through white to the main menu.
-TEST_F(FocusAreasTest, CloseAndTheBackKeyHideTheCornerButtonsThenFadeToTheMenu) {
-  struct Case {
-    const char* how;
-    bool backKey;
-  } cases[] = {{"close button", false}, {"back key", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.how);
-    FocusAreasScene* screen = open();
-    engine::Node* corner[] = {picture(kClose), picture(kPrivacy), picture(kMore)};
-    int from = int(trace.lines().size());
-    if (c.backKey)
-      game->key(engine::kKeyBack);
-    else
-      tapPicture(kClose);
-    // Asked for, not yet under way: the buttons are already gone.
-    int replace = trace.find("scene.replace MainMenuScene fade 1 255,255,255", from);
-    ASSERT_GE(replace, 0);
-    EXPECT_GT(replace, trace.find("audio.effect audio/button.mp3", from));
-    for (engine::Node* button : corner) EXPECT_FALSE(button->isShownOnScreen());
-    for (int area = 1; area <= FocusAreasScene::kAreas; ++area)
-      EXPECT_TRUE(screen->getAreaButton(area)->isShownOnScreen()) << area;
-    EXPECT_EQ(trace.count("log Key with keycode 6 pressed"), c.backKey ? 1 : 0);
-    game->advance(1.5);
-    EXPECT_NE(screenAs<MainMenuScene>(), nullptr);
-  }
-}
-
-TEST_F(FocusAreasTest, OtherKeysOnlyWriteTheLogLineOnPress) {
-  open();
-  int from = int(trace.lines().size());
-  for (int code : {5, 7, 42}) {
-    game->director().onKey(code, true);
-    game->director().onKey(code, false);
-  }
-  EXPECT_EQ(trace.textsFrom(from), (std::vector<std::string>{"log Key with keycode 5 pressed", "log Key with keycode 7 pressed",
-                                             "log Key with keycode 42 pressed"}));
-  game->advance(1);
-  EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);
-  EXPECT_TRUE(picture(kClose) && picture(kPrivacy) && picture(kMore));
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/key_codes.h"
 #include "engine/scene/menu.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"
@@ -317,39 +316,6 @@ TEST_F(MoreAppsTest, PrivacyOpensThePolicyPageAndInfoFadesToTheFocusAreas) {
   EXPECT_GE(trace.find("scene.replace FocusAreasScene fade 1 153,102,255", from), 0);
   game->advance(1.5);
   EXPECT_NE(screenAs<FocusAreasScene>(), nullptr);
-}
-
-TEST_F(MoreAppsTest, CloseAndTheBackKeyHideTheCornerButtonsThenFadeToTheMenu) {
-  for (bool backKey : {false, true}) {
-    SCOPED_TRACE(backKey ? "back key" : "close button");
-    open();
-    engine::Node* corner[] = {picture(kClose), picture(kPrivacy), picture(kInfo)};
-    int from = int(trace.lines().size());
-    if (backKey)
-      game->key(engine::kKeyBack);
-    else
-      tapPicture(kClose);
-    int replace = trace.find("scene.replace MainMenuScene fade 1 255,255,255", from);
-    ASSERT_GE(replace, 0);
-    EXPECT_GT(replace, trace.find("audio.effect audio/button.mp3", from));
-    for (engine::Node* button : corner) EXPECT_FALSE(button->isShownOnScreen());
-    EXPECT_TRUE(list()->isVisible());
-    EXPECT_EQ(trace.count("log Key with keycode 6 pressed"), backKey ? 1 : 0);
-    game->advance(1.5);
-    EXPECT_NE(screenAs<MainMenuScene>(), nullptr);
-  }
-}
-
-TEST_F(MoreAppsTest, OtherKeysOnlyWriteTheLogLineOnPress) {
-  open();
-  int from = int(trace.lines().size());
-  for (int code : {1, 7, 59}) {
-    game->director().onKey(code, true);
-    game->director().onKey(code, false);
-  }
-  EXPECT_EQ(trace.textsFrom(from), (std::vector<std::string>{"log Key with keycode 1 pressed", "log Key with keycode 7 pressed",
-                                             "log Key with keycode 59 pressed"}));
-  EXPECT_TRUE(picture(kClose) && picture(kPrivacy) && picture(kInfo));
 }
 
 // --- The data file ------------------------------------------------------------
