@@ -132,8 +132,8 @@ void ActivityScene::registerTouchListener() {
   touchListener_->setSwallowTouches(true);
   touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
   touchListener_->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-  touchListener_->onTouchCancelled = [this](engine::Touch* t) { onTouchCancelled(t); };
+  touchListener_->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t, TouchEnd::kLifted); };
+  touchListener_->onTouchCancelled = [this](engine::Touch* t) { onTouchEnded(t, TouchEnd::kTakenAway); };
   Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener_.get(), this);
 }
 

@@ -74,10 +74,12 @@ class ActivityScene : public engine::Layer {
   virtual void buildField() {}             // after the control bar (step 9)
   // Calls run right after fn_playBG in the intro, each its delay after the one before.
   virtual std::vector<engine::DelayedCall> introStepsAfterTune() { return {}; }
+  // The phases of a touch on the screen's listener. A touch ends either way:
+  // the finger lifts, or the system takes the touch away (the screen changes).
+  enum class TouchEnd { kLifted, kTakenAway };
   virtual bool onTouchBegan(engine::Touch*) { return false; }
   virtual void onTouchMoved(engine::Touch*) {}
-  virtual void onTouchEnded(engine::Touch*) {}
-  virtual void onTouchCancelled(engine::Touch*) {}
+  virtual void onTouchEnded(engine::Touch*, TouchEnd) {}
   // The question replayed by the question button.
   virtual std::string replayedQuestion() { return values_.question; }
   // What follows the replay time (fn_resetBG unless the activity says otherwise).

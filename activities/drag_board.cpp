@@ -176,15 +176,17 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
   }
 }
 
-void DragBoardScene::onTouchEnded(engine::Touch* touch) {
+void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
   removeStarTrail();
   int k = state_.dragging;
-  Vec2 at = touch->getLocation();
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
-    // A piece that never left the holder was not dropped anywhere (a target
-    // may reach over the holder): it goes back unjudged.
-    if (state_.draggedOut || !holder_->getBoundingBox().containsPoint(at))
-      drop(k, at);
+    // A touch taken away drops nothing, and a piece that never left the
+    // holder was not dropped anywhere (a target may reach over the holder):
+    // either goes back quietly, unjudged.
+    bool dropped = how == TouchEnd::kLifted &&
+                   (state_.draggedOut || !holder_->getBoundingBox().containsPoint(touch->getLocation()));
+    if (dropped)
+      drop(k, touch->getLocation());
     else
       putBackUnjudged(k);
   }
@@ -248,14 +250,6 @@ void DragBoardScene::showHeart() {
 void DragBoardScene::putBackUnjudged(int k) {
   sendHome(k);
   stopHint(k);
-}
-
-void DragBoardScene::onTouchCancelled(engine::Touch*) {
-  // A touch taken away (the screen changes) drops nothing: the piece goes home quietly.
-  removeStarTrail();
-  int k = state_.dragging;
-  if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) putBackUnjudged(k);
-  state_.dragging = 0;
 }
 
 // ---- the end of play ----

@@ -50,8 +50,7 @@ class DragBoardScene : public ActivityScene {
   // Every phase of a touch: offer, drag, drop, or a drag taken away.
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
-  void onTouchEnded(engine::Touch* touch) override;
-  void onTouchCancelled(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch, TouchEnd how) override;
 
   // The end of play, once the last piece is placed: the holder fades, the
   // control bar closes, the visit counts as completed, the celebration follows.

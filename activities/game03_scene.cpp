@@ -110,18 +110,12 @@ void Game03Scene::onTouchMoved(engine::Touch* touch) {
   cheering_->setVisible(true);
 }
 
-void Game03Scene::onTouchEnded(engine::Touch*) {
-  endDrag();
-  // Only a lift counts: passing over the gate completes nothing.
-  if (head_->getBoundingBox().intersectsRect(gate_->getBoundingBox())) completeBoard();
-}
-
-void Game03Scene::onTouchCancelled(engine::Touch*) { endDrag(); }
-
-void Game03Scene::endDrag() {
+void Game03Scene::onTouchEnded(engine::Touch*, TouchEnd how) {
   removeStarTrail();
   waiting_->setVisible(true);
   cheering_->setVisible(false);
+  // Only a lift counts: passing over the gate completes nothing.
+  if (how == TouchEnd::kLifted && head_->getBoundingBox().intersectsRect(gate_->getBoundingBox())) completeBoard();
 }
 
 void Game03Scene::completeBoard() {

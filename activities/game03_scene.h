@@ -38,8 +38,7 @@ class Game03Scene : public ActivityScene {
   void buildBackgroundPieces() override;
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
-  void onTouchEnded(engine::Touch* touch) override;
-  void onTouchCancelled(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch, TouchEnd how) override;
 
  private:
   State s_;
@@ -47,7 +46,6 @@ class Game03Scene : public ActivityScene {
   void buildGateAndCharacters(const PathGridLines& lines);
   void removeLayoutPieces();
   bool onOpenPiece(engine::Vec2 at) const;
-  void endDrag();
   void completeBoard();
 
   engine::Sprite* pieces_[kPathPieces + 1] = {};
