@@ -31,22 +31,15 @@ TEST_F(StickerBoard, TheBoardIsTwoPermutationsOfFourPictures) {
     std::sort(places.begin(), places.end());
     EXPECT_EQ(pictures, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4}));
-    engine::Size bg = picture("game_1/1_bg.png")->getBoundingBox().size;
-    engine::Size view = b->getContentSize();
     const Vec2 offsets[] = {{-0.2f, 0.16f}, {0.14f, 0.1f}, {-0.24f, -0.18f}, {0.09f, -0.22f}};
     for (int k = 1; k <= 4; ++k) {
       std::string n = std::to_string(b->state().pictures[k]);
       EXPECT_EQ(b->piece(k)->pictureName(), "game_1/1_sticker" + n + ".png");
       EXPECT_EQ(b->target(k)->pictureName(), "game_1/1_final" + n + ".png");
-      EXPECT_EQ(b->target(k)->getPosition(), Vec2(view.width / 2 + offsets[k - 1].x * bg.width,
-                                                view.height / 2 + offsets[k - 1].y * bg.height));
-      EXPECT_EQ(b->piece(k)->isVisible(), k == b->state().placeOrder[1]);
-      EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+      EXPECT_EQ(b->target(k)->getPosition(), onBackground("game_1/1_bg.png", offsets[k - 1]));
       EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 0.6f);
     }
-    engine::Rect holder = b->holder()->getBoundingBox();
-    EXPECT_FLOAT_EQ(holder.maxX(), view.width);  // the bottom-right corner
-    EXPECT_FLOAT_EQ(holder.minY(), 0);
+    expectEveryPieceInTheCornerHolder();
   }
 }
 
@@ -55,19 +48,7 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
   EXPECT_EQ(trace.count("host showKidozFeed"), 1);
   game->advance(4);
   for (int placed = 0; placed < 4; ++placed) {
-    int inHolder = 0;
-    for (int k = 1; k <= 4; ++k)
-      inHolder += b->piece(k)->isVisible() && b->piece(k)->getPosition() == b->holder()->getPosition();
-    EXPECT_EQ(inHolder, 1) << "one sticker waits in the holder";
-    int k = b->state().placeOrder[placed + 1];
-    ASSERT_EQ(offered(), k);
-    trace.clear();
-    placeOffered();
-    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
-    EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
-    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
-    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 1.0f);
-    EXPECT_EQ(b->state().placed, placed + 1);
+    placeNextInOrder(placed);
     EXPECT_EQ(b->state().playOver, placed == 3);
   }
   expectTheEndOfPlay();

@@ -106,14 +106,7 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   Game02Scene* p = openPlay();
   game->advance(4);  // the question has been asked and the tune plays
   for (int placed = 0; placed < 2; ++placed) {
-    int k = p->state().placeOrder[placed + 1];
-    ASSERT_EQ(offered(), k);
-    trace.clear();
-    placeOffered();
-    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
-    EXPECT_EQ(p->state().pieces[k], DragBoardState::kPlaced);
-    EXPECT_EQ(p->piece(k)->getPosition(), p->target(k)->getPosition());
-    EXPECT_FLOAT_EQ(p->piece(k)->getScale(), 1.0f);
+    int k = placeNextInOrder(placed);
     EXPECT_FALSE(p->target(k)->isVisible());
     game->advance(0.2);
     EXPECT_NE(p->piece(k)->pictureName(), "2_ch" + std::to_string(k) + "_1.png") << "its loop runs";

@@ -83,30 +83,23 @@ TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
     std::vector<int> order(b->state().placeOrder + 1, b->state().placeOrder + 6);
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
-    engine::Size bg = picture("game_4/4_bg.png")->getBoundingBox().size;
-    engine::Size view = b->getContentSize();
-    engine::Rect holder = b->holder()->getBoundingBox();
-    EXPECT_FLOAT_EQ(holder.maxX(), view.width);  // the lower-right corner
-    EXPECT_FLOAT_EQ(holder.minY(), 0);
+    expectEveryPieceInTheCornerHolder();
     EXPECT_EQ(b->holder()->getLocalZOrder(), 2);
     for (int k = 1; k <= 5; ++k) {
       const Character& c = kCast[k];
       engine::Sprite* outline = b->target(k);
       EXPECT_EQ(outline->pictureName(), c.outline);
-      EXPECT_EQ(outline->getPosition(),
-                Vec2(view.width / 2 + c.offset.x * bg.width, view.height / 2 + c.offset.y * bg.height));
+      EXPECT_EQ(outline->getPosition(), onBackground("game_4/4_bg.png", c.offset));
       EXPECT_FLOAT_EQ(outline->getScale(), 1.0f);
       EXPECT_EQ(outline->getLocalZOrder(), 2);
       EXPECT_TRUE(outline->isVisible());
       engine::Sprite* character = b->piece(k);
       EXPECT_EQ(character->pictureName(), c.picture);
       EXPECT_GT(character->getContentSize().width, 0) << "picture " << c.picture << " is loaded";
-      EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
       EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
       EXPECT_FLOAT_EQ(b->table().pieces[k].holderScale, c.holderScale);
       EXPECT_EQ(character->getLocalZOrder(), 3);
       bool first = k == b->state().placeOrder[1];
-      EXPECT_EQ(character->isVisible(), first);
       EXPECT_EQ(b->state().pieces[k], first ? DragBoardState::kOffered : DragBoardState::kNotOffered);
     }
     EXPECT_EQ(b->heart(), nullptr);
@@ -128,12 +121,7 @@ TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
   DragBoardScene* b = open();
   game->advance(4);
   for (int placed = 0; placed < 5; ++placed) {
-    int inHolder = 0;
-    for (int k = 1; k <= 5; ++k)
-      inHolder += b->piece(k)->isVisible() && b->piece(k)->getPosition() == b->holder()->getPosition();
-    EXPECT_EQ(inHolder, 1) << "one character waits in the holder";
-    int k = b->state().placeOrder[placed + 1];
-    ASSERT_EQ(offered(), k);
+    int k = expectOfferedNext(placed);
     EXPECT_EQ(b->state().wrongDrops, 0);
     game->touch(TouchPhase::Began, holderAt());
     EXPECT_EQ(b->state().dragging, k);

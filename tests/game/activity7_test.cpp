@@ -66,30 +66,23 @@ class PlacingBoard7 : public DragBoardTest {
 
 TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
   DragBoardScene* b = open();
-  engine::Size bg = picture("game_7/7_bg.png")->getBoundingBox().size;
-  engine::Size view = b->getContentSize();
-  engine::Rect holder = b->holder()->getBoundingBox();
-  EXPECT_FLOAT_EQ(holder.maxX(), view.width);
-  EXPECT_FLOAT_EQ(holder.minY(), 0);
+  expectEveryPieceInTheCornerHolder();
   for (int k = 1; k <= 5; ++k) {
     const Character& c = kCast[k];
     engine::Sprite* outline = b->target(k);
     EXPECT_EQ(outline->pictureName(), c.outline);
-    EXPECT_EQ(outline->getPosition(),
-              Vec2(view.width / 2 + c.offset.x * bg.width, view.height / 2 + c.offset.y * bg.height));
+    EXPECT_EQ(outline->getPosition(), onBackground("game_7/7_bg.png", c.offset));
     EXPECT_FLOAT_EQ(outline->getScale(), c.outlineScale);
     EXPECT_EQ(outline->getLocalZOrder(), 2);
     engine::Sprite* character = b->piece(k);
     EXPECT_EQ(character->pictureName(), c.picture);
-    EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
     EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
     EXPECT_EQ(character->getLocalZOrder(), 3);
-    EXPECT_EQ(character->isVisible(), k == b->state().placeOrder[1]);
   }
   engine::Sprite* heart = b->heart();
   ASSERT_NE(heart, nullptr);
   EXPECT_EQ(heart->pictureName(), "game_7/7_heart.png");
-  EXPECT_EQ(heart->getPosition(), Vec2(view.width / 2 - 0.033f * bg.width, view.height / 2 + 0.22f * bg.height));
+  EXPECT_EQ(heart->getPosition(), onBackground("game_7/7_bg.png", {-0.033f, 0.22f}));
   EXPECT_EQ(heart->getLocalZOrder(), 2);
   EXPECT_FALSE(heart->isVisible());
 }

@@ -40,10 +40,54 @@ class DragBoardTest : public ActivityTest {
   int offered() {
     return board()->state().offered();
   }
+  // A point given in fractions of the background picture's box, from the view's centre.
+  engine::Vec2 onBackground(const std::string& background, engine::Vec2 fraction) {
+    engine::Size bg = picture(background)->getBoundingBox().size;
+    engine::Size view = board()->getContentSize();
+    return {view.width / 2 + fraction.x * bg.width, view.height / 2 + fraction.y * bg.height};
+  }
+  // As built: the holder fills the view's lower-right corner and every piece
+  // waits in it, only the first offered shown.
+  void expectEveryPieceInTheCornerHolder() {
+    DragBoardScene* b = board();
+    engine::Rect holder = b->holder()->getBoundingBox();
+    EXPECT_FLOAT_EQ(holder.maxX(), b->getContentSize().width);
+    EXPECT_FLOAT_EQ(holder.minY(), 0);
+    for (int k = 1; k <= b->state().count; ++k) {
+      EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition()) << "piece " << k;
+      EXPECT_EQ(b->piece(k)->isVisible(), k == b->state().placeOrder[1]) << "piece " << k;
+    }
+  }
   engine::Vec2 holderAt() { return centreInWorld(board()->holder()); }
   engine::Vec2 outlineAt(int k) { return centreInWorld(board()->target(k)); }
   // Lower left: on no target, piece, holder, slot or button, and beside the ad badge.
   engine::Vec2 emptyPlace() { return {30, 30}; }
+  // With `placed` pieces down, the next of the drawn order is on offer, the
+  // one piece that waits in the holder. Returns it.
+  int expectOfferedNext(int placed) {
+    DragBoardScene* b = board();
+    int inHolder = 0;
+    for (int k = 1; k <= b->state().count; ++k)
+      inHolder += b->piece(k)->isVisible() && b->piece(k)->getPosition() == b->holder()->getPosition();
+    EXPECT_EQ(inHolder, 1) << "one piece waits in the holder";
+    int k = b->state().placeOrder[placed + 1];
+    EXPECT_EQ(offered(), k);
+    return k;
+  }
+  // ... and dragged onto its target, it lands there at full size with the
+  // right sound, and counts as placed. Returns it.
+  int placeNextInOrder(int placed) {
+    DragBoardScene* b = board();
+    int k = expectOfferedNext(placed);
+    trace.clear();
+    placeOffered();
+    EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), 1);
+    EXPECT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+    EXPECT_FLOAT_EQ(b->piece(k)->getScale(), 1.0f);
+    EXPECT_EQ(b->state().placed, placed + 1);
+    return k;
+  }
   void dragOfferedTo(engine::Vec2 to) { game->drag(holderAt(), to, 0.3); }
   void placeOffered() { dragOfferedTo(outlineAt(offered())); }
   // Places every piece of the board in the order offered; `check(k)` runs
