@@ -20,6 +20,12 @@ void layCardRow(engine::Node* table, float vw, float vh, float rowOffset, float&
   lay(row[2], 1);
 }
 
+int cardUnder(engine::Vec2 at, engine::Sprite* const cards[], int count, const std::function<bool(int)>& takes) {
+  for (int k = 1; k <= count; ++k)
+    if (takes(k) && cards[k]->getBoundingBox().containsPoint(at)) return k;
+  return 0;
+}
+
 std::vector<engine::Action*> shakeMoves(float d, int rounds) {
   std::vector<engine::Action*> moves;
   for (int i = 0; i < rounds; ++i)

@@ -86,19 +86,16 @@ void Game05Scene::fn_setStage() {
 
 bool Game05Scene::onTouchBegan(engine::Touch* touch) {
   if (s_.inputState != State::kAccepted) return true;
-  engine::Vec2 at = touch->getLocation();
-  for (int k = 1; k <= kCards; ++k) {
-    if (!cards_[k]->getBoundingBox().containsPoint(at)) continue;
-    s_.inputState = State::kIgnored;
-    // A replay started now would accept taps again 2.5 s later, in the middle
-    // of judging this card: the question waits, half transparent as the
-    // frame shows a held button, until the card is judged.
-    setQuestionAndSoundEnabled(false);
-    setQuestionAndSoundOpacity(127);
-    s_.currentCard = k;
-    fn_callOpen();
-    break;
-  }
+  int k = cardUnder(touch->getLocation(), cards_, kCards);
+  if (k == 0) return true;
+  s_.inputState = State::kIgnored;
+  // A replay started now would accept taps again 2.5 s later, in the middle
+  // of judging this card: the question waits, half transparent as the
+  // frame shows a held button, until the card is judged.
+  setQuestionAndSoundEnabled(false);
+  setQuestionAndSoundOpacity(127);
+  s_.currentCard = k;
+  fn_callOpen();
   return true;
 }
 

@@ -43,23 +43,20 @@ void Game08Scene::deal() {
 // Taken from the build on, while the question is spoken too.
 bool Game08Scene::onTouchBegan(engine::Touch* touch) {
   if (s_.openCount >= 2) return true;  // the turn is being compared or turned back
-  engine::Vec2 at = touch->getLocation();
-  for (int k = 1; k <= kCards; ++k) {
-    // The box as it is now: a card narrowed by its turning is narrower.
-    if (s_.cardState[k] != State::kFaceDown || !cards_[k]->getBoundingBox().containsPoint(at)) continue;
-    if (s_.openCount == 0) {
-      s_.cardState[k] = State::kTurnedFirst;
-      s_.firstCard = k;
-      s_.firstPicture = s_.cardPicture[k];
-    } else {
-      s_.cardState[k] = State::kTurnedSecond;
-      s_.secondCard = k;
-      s_.secondPicture = s_.cardPicture[k];
-    }
-    s_.pendingCard = k;
-    fn_callOpen();
-    break;
+  auto faceDown = [this](int c) { return s_.cardState[c] == State::kFaceDown; };
+  int k = cardUnder(touch->getLocation(), cards_, kCards, faceDown);
+  if (k == 0) return true;
+  if (s_.openCount == 0) {
+    s_.cardState[k] = State::kTurnedFirst;
+    s_.firstCard = k;
+    s_.firstPicture = s_.cardPicture[k];
+  } else {
+    s_.cardState[k] = State::kTurnedSecond;
+    s_.secondCard = k;
+    s_.secondPicture = s_.cardPicture[k];
   }
+  s_.pendingCard = k;
+  fn_callOpen();
   return true;
 }
 
