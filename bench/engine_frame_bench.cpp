@@ -14,13 +14,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_backend.h"
+#include "bench/raw_replay.h"
+#include "bench/turn_about.h"
 #include "engine/app/director.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/app/engine_session.h"
@@ -85,66 +87,12 @@ struct PictureFolder {
   ~PictureFolder() { std::filesystem::remove_all(root); }
 };
 
-// ---------------------------------------------------------------------------
-// A backend that draws every frame into the offscreen SDL device, on a
-// virtual clock; while recording, the device's triangles are also kept.
+// The quads of a recorded frame, as the engine gave them.
 
 struct RecordedQuad {
   TextureId texture;
   BlendMode blend;
-  Vertex corners[4];  // as the engine gave them
-};
-
-class RecordingDevice : public engine::RenderDevice {
- public:
-  explicit RecordingDevice(engine::RenderDevice& real) : real_(real) {}
-  std::vector<RecordedQuad> quads;
-  engine::TextureInfo loadTexture(const std::string& p) override { return real_.loadTexture(p); }
-  engine::TextureInfo renderText(const engine::TextRequest& r) override { return real_.renderText(r); }
-  void releaseTexture(TextureId id) override { real_.releaseTexture(id); }
-  engine::TextureInfo createRenderTarget(int w, int h) override { return real_.createRenderTarget(w, h); }
-  bool drawing() const override { return real_.drawing(); }
-  void beginFrame(int w, int h) override { real_.beginFrame(w, h); }
-  void setRenderTarget(TextureId t) override { real_.setRenderTarget(t); }
-  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* v, int n, const int* i,
-                     int in) override {
-    if (n == 4) quads.push_back({texture, blend, {v[0], v[1], v[2], v[3]}});
-    real_.drawTriangles(texture, blend, v, n, i, in);
-  }
-  void endFrame() override { real_.endFrame(); }
-  bool saveFrame(const std::string& path) override { return real_.saveFrame(path); }
-
- private:
-  engine::RenderDevice& real_;
-};
-
-class BenchBackend : public engine::Backend {
- public:
-  BenchBackend() : device_(engine::sdl::makeOffscreenRenderDevice()), recorder_(*device_) {}
-  engine::RenderDevice& render() override {
-    return recording ? static_cast<engine::RenderDevice&>(recorder_) : *device_;
-  }
-  engine::AudioDevice& audio() override { return audio_; }
-  bool openView(const std::string&, int, int) override { return true; }
-  bool hasView() const override { return true; }
-  engine::Size frameSize() const override { return {float(kFrameW), float(kFrameH)}; }
-  void pumpEvents(engine::EventReceiver&) override {}
-  double now() override { return frames_ / 60.0; }
-  double waitNextFrame() override {
-    ++frames_;
-    return 1 / 60.0;
-  }
-  bool realTime() const override { return false; }
-
-  engine::sdl::SdlRenderDevice& device() { return *device_; }
-  RecordingDevice& recorder() { return recorder_; }
-  bool recording = false;
-
- private:
-  std::unique_ptr<engine::sdl::SdlRenderDevice> device_;
-  RecordingDevice recorder_;
-  engine::SilentAudioDevice audio_;
-  unsigned long long frames_ = 0;
+  Vertex corners[4];  // top left, top right, bottom right, bottom left
 };
 
 // ---------------------------------------------------------------------------
@@ -152,13 +100,13 @@ class BenchBackend : public engine::Backend {
 
 struct EngineFrame {
   PictureFolder pictures;
-  BenchBackend* backend = nullptr;
+  bench::BenchBackend* backend = nullptr;
   std::unique_ptr<engine::EngineSession> session;
   std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
   int particles = 0;
 
   EngineFrame() {
-    auto owned = std::make_unique<BenchBackend>();
+    auto owned = std::make_unique<bench::BenchBackend>(kFrameW, kFrameH);
     backend = owned.get();
     session = std::make_unique<engine::EngineSession>(std::move(owned),
                                                       engine::EngineSettings{pictures.root.string(), ""});
@@ -205,17 +153,21 @@ struct EngineFrame {
     session->advance(6.0);
     particles = emitter->particleCount();
     emitter->unscheduleAllCallbacks();
-    backend->device().setDrawing(true);
   }
 
   void draw() { session->director().drawScene(); }
 
   std::vector<RecordedQuad> record() {
-    backend->recorder().quads.clear();
-    backend->recording = true;
+    bench::RecordingDevice& device = backend->device();
+    device.calls.clear();
+    device.recording = true;
     draw();
-    backend->recording = false;
-    return backend->recorder().quads;
+    device.recording = false;
+    std::vector<RecordedQuad> quads;
+    for (const bench::DrawCall& c : device.calls)
+      if (c.kind == bench::DrawCall::Triangles && c.vertices.size() == 4)
+        quads.push_back({c.texture, c.blend, {c.vertices[0], c.vertices[1], c.vertices[2], c.vertices[3]}});
+    return quads;
   }
 };
 
@@ -315,18 +267,7 @@ class RawFrame {
 // Pixels whose colour differs by more than a rounding step: both sides must draw the same.
 long differingPixels(engine::sdl::SdlRenderDevice& device, const SDL_Surface* raw) {
   SDL_Surface* engineFrame = device.copyFramePixels();
-  if (!engineFrame) return -1;
-  long differing = 0;
-  for (int y = 0; y < kFrameH; ++y)
-    for (int x = 0; x < kFrameW; ++x) {
-      uint32_t a = static_cast<const uint32_t*>(engineFrame->pixels)[y * engineFrame->pitch / 4 + x];
-      uint32_t b = static_cast<const uint32_t*>(raw->pixels)[y * raw->pitch / 4 + x];
-      for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 2) {
-          ++differing;
-          break;
-        }
-    }
+  long differing = bench::differingPixels(engineFrame, raw);
   SDL_FreeSurface(engineFrame);
   return differing;
 }
@@ -356,7 +297,6 @@ void BM_RawFrame(benchmark::State& state) {
 
 // Both in one loop, turn about, so that drifts of the machine hit both alike.
 void BM_EngineOverRaw(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   EngineFrame engineFrame;
   RawFrame raw(engineFrame.pictures, engineFrame.session->director().getTextureCache(), engineFrame.record());
   raw.draw();
@@ -364,20 +304,7 @@ void BM_EngineOverRaw(benchmark::State& state) {
   long differing = differingPixels(engineFrame.backend->device(), raw.pixels());
   if (differing < 0 || differing > kFrameW * kFrameH / 1000)  // a few seam pixels may round apart
     state.SkipWithError(("the engine and raw frames differ in " + std::to_string(differing) + " pixels").c_str());
-  double engineSeconds = 0, rawSeconds = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    engineFrame.draw();
-    auto t1 = Clock::now();
-    raw.draw();
-    auto t2 = Clock::now();
-    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  double n = double(std::max<int64_t>(1, state.iterations()));
-  state.counters["engine_ms"] = engineSeconds / n * 1e3;
-  state.counters["raw_ms"] = rawSeconds / n * 1e3;
-  state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+  bench::timeTurnAbout(state, [&] { engineFrame.draw(); }, [&] { raw.draw(); });
   state.counters["differing_pixels"] = double(differing);
 }
 

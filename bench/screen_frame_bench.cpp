@@ -5,17 +5,15 @@
 // allocations one engine frame makes, and how far the two pictures differ.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/allocation_counter.h"
 #include "bench/bench_game.h"
 #include "bench/raw_replay.h"
+#include "bench/turn_about.h"
 #include "engine/app/director.h"
 
 namespace {
 
 void BM_ScreenFrame(benchmark::State& state, std::string screen) {
-  using Clock = std::chrono::steady_clock;
   bench::BenchGame game;
   game.go(screen);
   game.director().drawScene();  // anything made on first use is made now
@@ -30,23 +28,15 @@ void BM_ScreenFrame(benchmark::State& state, std::string screen) {
   long differing = bench::differingPixels(engineFrame, raw.pixels());
   SDL_FreeSurface(engineFrame);
 
-  double engineSeconds = 0, rawSeconds = 0;
   uint64_t allocations = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    uint64_t before = bench::allocationsSoFar();
-    game.director().drawScene();
-    allocations = bench::allocationsSoFar() - before;
-    auto t1 = Clock::now();
-    raw.draw();
-    auto t2 = Clock::now();
-    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  double n = double(std::max<int64_t>(1, state.iterations()));
-  state.counters["engine_ms"] = engineSeconds / n * 1e3;
-  state.counters["raw_ms"] = rawSeconds / n * 1e3;
-  state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+  bench::timeTurnAbout(
+      state,
+      [&] {
+        uint64_t before = bench::allocationsSoFar();
+        game.director().drawScene();
+        allocations = bench::allocationsSoFar() - before;
+      },
+      [&] { raw.draw(); });
   state.counters["allocs"] = double(allocations);
   state.counters["raw_submissions"] = raw.submissions();
   state.counters["differing_pixels"] = double(differing);
