@@ -175,13 +175,7 @@ TEST_F(StickerBoard, AfterTheCelebrationSpotsStillSpeakAndBringBackTheQuestion) 
   EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
   EXPECT_EQ(trace.count("audio.effect audio/1_frame.mp3"), 1);
   EXPECT_EQ(trailsOnBoard(), 0);
-  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()})
-    EXPECT_FALSE(button->isEnabled());
-  game->advance(1.6);
-  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()}) {
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(button->getOpacity(), 255);
-  }
+  expectQuestionAndSoundBackAfterTheVoice();
   EXPECT_FALSE(b->homeButton()->isEnabled());
   EXPECT_EQ(b->homeButton()->getOpacity(), 0);
   tapNode(b->questionButton());

@@ -236,11 +236,7 @@ TEST_F(TwoCharacters, PlacedCharactersSpeakOnlyWhileTheCharactersListen) {
   game->advance(1.1);
   ASSERT_NE(p->tapListener(), nullptr);
   for (int k = 1; k <= 2; ++k) EXPECT_TRUE(speaks(k)) << "after the end";
-  game->advance(1.6);
-  for (auto* button : {p->questionButton(), p->soundOneButton(), p->soundTwoButton()}) {
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(button->getOpacity(), 255);
-  }
+  expectQuestionAndSoundBackAfterTheVoice();
   EXPECT_FALSE(p->homeButton()->isEnabled());
 }
 

@@ -263,13 +263,7 @@ TEST_F(PlacingBoard4, AfterTheCelebrationPlacedCharactersSpeakButNothingMoves) {
     EXPECT_FALSE(b->starTrail()->isVisible());
     EXPECT_EQ(trailsOnBoard(), 1) << "one hidden trail at most";
   }
-  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()})
-    EXPECT_FALSE(button->isEnabled());
-  game->advance(1.6);
-  for (auto* button : {b->questionButton(), b->soundOneButton(), b->soundTwoButton()}) {
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(button->getOpacity(), 255);
-  }
+  expectQuestionAndSoundBackAfterTheVoice();
   EXPECT_FALSE(b->homeButton()->isEnabled());
   trace.clear();
   tapNode(b->questionButton());

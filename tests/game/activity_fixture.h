@@ -44,6 +44,18 @@ class ActivityTest : public GameTest {
     return {a->prevButton(),     a->nextButton(),     a->homeButton(),
             a->questionButton(), a->soundOneButton(), a->soundTwoButton()};
   }
+  // While a voice speaks over the lowered tune the question and sound buttons
+  // stay off; 1.6 s later they answer again, fully shown.
+  void expectQuestionAndSoundBackAfterTheVoice() {
+    ActivityScene* a = activity();
+    const std::vector<engine::MenuItemImage*> buttons{a->questionButton(), a->soundOneButton(), a->soundTwoButton()};
+    for (auto* button : buttons) EXPECT_FALSE(button->isEnabled());
+    game->advance(1.6);
+    for (auto* button : buttons) {
+      EXPECT_TRUE(button->isEnabled());
+      EXPECT_EQ(button->getOpacity(), 255);
+    }
+  }
   int stored(const char* key) { return engine::KeyValueStore::getInstance().getIntegerForKey(key, 0); }
   float musicVolume() { return engine::AudioEngine::getInstance().getBackgroundMusicVolume(); }
   // One touch from `from` to `to`: its star trail waits hidden where the
