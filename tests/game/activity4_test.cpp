@@ -316,16 +316,3 @@ TEST_F(PlacingBoard4, LeavingCountsASkipOnlyBeforeCompletion) {
     EXPECT_EQ(screenName(), c.lands);
   }
 }
-
-TEST_F(PlacingBoard4, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
-  open();
-  playToTheEnd();
-  game->advance(3.5 + 1.0);
-  ASSERT_NE(board()->celebration(), nullptr);
-  trace.clear();
-  game->key(6);
-  game->advance(5);
-  EXPECT_EQ(trace.count("scene.replace"), 1);
-  EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
-  EXPECT_EQ(screenName(), "MainMenuScene");
-}

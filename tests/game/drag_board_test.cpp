@@ -98,3 +98,22 @@ TEST_F(DragBoardTest, TheHintStartsAfterThreeMissesAndEndsAtEveryDrop) {
     game->touch(TouchPhase::Ended, holderAt());
   }
 }
+
+// The back key while the stars fly leaves once, for the menu, and the
+// celebration's own end asks for no second scene change.
+TEST_F(DragBoardTest, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
+  for (int number : {1, 4, 7}) {
+    SCOPED_TRACE("activity " + std::to_string(number));
+    openBoard(number);
+    playToTheEnd();
+    game->advance(3.5 + 1.0);  // the stars are up; prev and next return in 1 s
+    ASSERT_NE(board()->celebration(), nullptr);
+    trace.clear();
+    game->key(6);
+    game->advance(5);
+    EXPECT_EQ(trace.count("scene.replace"), 1);
+    EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+    EXPECT_EQ(trace.count("log scene change"), 0);
+    EXPECT_EQ(screenName(), "MainMenuScene");
+  }
+}
