@@ -428,11 +428,6 @@ TEST_F(TwoCharacters, TheBackKeyDuringTheQuestionLeavesOnceAndTheQuestionStops) 
   openPlay();
   placeBoth();
   waitUntil([&] { return play()->smoke()->isVisible(); });
-  trace.clear();
-  game->key(6);
-  game->advance(8);
-  EXPECT_EQ(trace.count("scene.replace"), 1);
-  EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+  expectTheBackKeyLeavesOnceForTheMenu(8);
   EXPECT_EQ(trace.count("audio.effect audio/2_"), 0);
-  EXPECT_EQ(screenName(), "MainMenuScene");
 }

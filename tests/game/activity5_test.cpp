@@ -330,11 +330,6 @@ TEST_F(RememberAndFind, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
   Game05Scene* a = openGame(4);
   for (int round = 0; round < 3; ++round) winRound();
   ASSERT_TRUE(runUntil([&] { return a->celebration() != nullptr; }));
-  trace.clear();
-  game->key(6);
-  game->advance(5);
-  EXPECT_EQ(trace.count("scene.replace"), 1);
-  EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+  expectTheBackKeyLeavesOnceForTheMenu(5);
   EXPECT_EQ(trace.count("log counterabort"), 0);
-  EXPECT_EQ(screenName(), "MainMenuScene");
 }

@@ -56,6 +56,17 @@ class ActivityTest : public GameTest {
       EXPECT_EQ(button->getOpacity(), 255);
     }
   }
+  // The back key now: within `seconds` the screen asks once to be replaced,
+  // by the menu with a backward page turn, and the menu runs. The trace
+  // starts at the key.
+  void expectTheBackKeyLeavesOnceForTheMenu(double seconds) {
+    trace.clear();
+    game->key(6);
+    game->advance(seconds);
+    EXPECT_EQ(trace.count("scene.replace"), 1);
+    EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+    EXPECT_EQ(screenName(), "MainMenuScene");
+  }
   int stored(const char* key) { return engine::KeyValueStore::getInstance().getIntegerForKey(key, 0); }
   float musicVolume() { return engine::AudioEngine::getInstance().getBackgroundMusicVolume(); }
   // One touch from `from` to `to`: its star trail waits hidden where the

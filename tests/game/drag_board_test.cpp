@@ -108,12 +108,7 @@ TEST_F(DragBoardTest, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
     playToTheEnd();
     game->advance(3.5 + 1.0);  // the stars are up; prev and next return in 1 s
     ASSERT_NE(board()->celebration(), nullptr);
-    trace.clear();
-    game->key(6);
-    game->advance(5);
-    EXPECT_EQ(trace.count("scene.replace"), 1);
-    EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);
+    expectTheBackKeyLeavesOnceForTheMenu(5);
     EXPECT_EQ(trace.count("log scene change"), 0);
-    EXPECT_EQ(screenName(), "MainMenuScene");
   }
 }
