@@ -13,7 +13,7 @@ PicturePreparer::~PicturePreparer() {
     queue_.clear();
   }
   changed_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (worker_) SDL_WaitThread(worker_, nullptr);
   for (auto& [path, pixels] : ready_) SDL_FreeSurface(pixels.surface);
 }
 
@@ -34,7 +34,14 @@ void PicturePreparer::prepare(const std::vector<std::string>& fullPaths) {
       if (!ready_.count(path) && path != decoding_ &&
           std::find(queue_.begin(), queue_.end(), path) == queue_.end())
         queue_.push_back(path);
-    if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { work(); });
+    if (!worker_ && !queue_.empty())
+      worker_ = SDL_CreateThread(
+          [](void* self) {
+            static_cast<PicturePreparer*>(self)->work();
+            return 0;
+          },
+          "pictures", this);
+    if (!worker_) queue_.clear();  // no thread: every picture is decoded when it is taken
   }
   changed_.notify_all();
 }

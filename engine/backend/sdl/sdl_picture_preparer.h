@@ -7,12 +7,13 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/sdl_picture.h"
+
+struct SDL_Thread;
 
 namespace engine::sdl {
 
@@ -45,7 +46,9 @@ class PicturePreparer {
   std::unordered_set<std::string> wanted_;  // the last list
   std::string decoding_;  // empty when idle
   bool stopping_ = false;
-  std::thread worker_;  // started with the first list
+  // Started with the first list. An SDL thread, not a std::thread: SDL frees
+  // what it keeps per thread (its error text) only for threads it started.
+  SDL_Thread* worker_ = nullptr;
 };
 
 }  // namespace engine::sdl
