@@ -1,5 +1,6 @@
 #include "runner/decimal_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,15 @@ bool parseDecimal(std::string_view text, double low, double high, double* out) {
       if (c < '0' || c > '9') return false;
   double v = std::strtod(std::string(text).c_str(), nullptr);
   if (!std::isfinite(v) || v < low || v > high) return false;
+  *out = v;
+  return true;
+}
+
+bool parseWhole(std::string_view text, uint64_t low, uint64_t high, uint64_t* out) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  uint64_t v = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
   *out = v;
   return true;
 }

@@ -84,14 +84,16 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       o->headless = true;
     } else if (arg == "--frame") {
       if (!value(&v)) return false;
-      int w = 0, h = 0;
-      char tail = 0;
-      if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384) {
+      std::string_view frame = v;
+      size_t x = frame.find('x');
+      uint64_t w = 0, h = 0;
+      if (x == std::string_view::npos || !parseWhole(frame.substr(0, x), 16, 16384, &w) ||
+          !parseWhole(frame.substr(x + 1), 16, 16384, &h)) {
         *error = std::string("bad --frame '") + v + "': expected WxH, for example 1280x720";
         return false;
       }
-      o->frameWidth = w;
-      o->frameHeight = h;
+      o->frameWidth = int(w);
+      o->frameHeight = int(h);
     } else if (arg == "--seconds") {
       if (!value(&v)) return false;
       double s;
@@ -105,10 +107,8 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       o->scriptPath = v;
     } else if (arg == "--seed") {
       if (!value(&v)) return false;
-      char* end = nullptr;
-      errno = 0;
-      unsigned long long seed = std::strtoull(v, &end, 10);
-      if (errno || end == v || *end || v[0] == '-') {
+      uint64_t seed = 0;
+      if (!parseWhole(v, 0, UINT64_MAX, &seed)) {
         *error = std::string("bad --seed '") + v + "': expected a whole number";
         return false;
       }

@@ -1,7 +1,5 @@
 #include "runner/script.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/input/key_codes.h"
@@ -35,10 +33,8 @@ bool parseKeyCode(const std::string& text, int* code) {
     *code = engine::kKeyBack;
     return true;
   }
-  char* end = nullptr;
-  errno = 0;
-  long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || errno || value < 0 || value > 0x7fffffff) return false;
+  uint64_t value = 0;
+  if (!parseWhole(text, 0, 0x7fffffff, &value)) return false;
   *code = int(value);
   return true;
 }

@@ -71,6 +71,8 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--frame 12", "", 2, "bad --frame"},
       {"--bogus", "", 2, "unknown option '--bogus'"},
       {"--seed -3", "", 2, "bad --seed"},
+      {"--seed 18446744073709551616", "", 2, "bad --seed"},
+      {"--frame 1280x+720", "", 2, "bad --frame"},
       {"--data-dir ''", "", 2, "--data-dir needs a folder"},
       {"--headless --script " + dir, "", 2, "cannot read script " + dir},
       {"--headless --script " + dir + "/no-such-script", "", 2, "cannot read script"},
