@@ -1,5 +1,7 @@
 #include "engine/render/picture_size.h"
 
+#include <SDL_rwops.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -21,8 +23,13 @@ bool pngSizeFromHeader(const unsigned char* bytes, size_t count, int* width, int
   return true;
 }
 
+bool readPngSize(SDL_RWops* file, int* width, int* height) {
+  unsigned char header[24];
+  return SDL_RWread(file, header, sizeof header, 1) == 1 && pngSizeFromHeader(header, sizeof header, width, height);
+}
+
 bool pictureSizeAllowed(const std::string& path, int width, int height) {
-  if (width <= kMaxPictureSide && height <= kMaxPictureSide) return true;
+  if (pictureFits(width, height)) return true;
   log("picture too large: %s is %dx%d, at most %d a side", path.c_str(), width, height, kMaxPictureSide);
   return false;
 }

@@ -14,10 +14,9 @@ namespace engine {
 bool readPngSize(const std::string& path, int* width, int* height) {
   SDL_RWops* file = openAsset(path);
   if (!file) return false;
-  unsigned char header[24];
-  bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
+  bool read = readPngSize(file, width, height);
   SDL_RWclose(file);
-  return read && pngSizeFromHeader(header, sizeof header, width, height);
+  return read;
 }
 
 OnDemandRenderDevice::OnDemandRenderDevice() = default;

@@ -39,10 +39,7 @@ FramePixels decodePicture(const std::string& fullPath) {
   refused.tooLarge = true;
   SDL_RWops* file = openAsset(fullPath);
   if (!file) return {};
-  unsigned char header[24];
-  if (SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
-      pngSizeFromHeader(header, sizeof header, &refused.width, &refused.height) &&
-      (refused.width > kMaxPictureSide || refused.height > kMaxPictureSide)) {
+  if (readPngSize(file, &refused.width, &refused.height) && !pictureFits(refused.width, refused.height)) {
     SDL_RWclose(file);
     return refused;
   }
@@ -51,7 +48,7 @@ FramePixels decodePicture(const std::string& fullPath) {
     return {};
   }
   SDL_Surface* surface = IMG_Load_RW(file, 1);  // closes the file, also on failure
-  if (surface && (surface->w > kMaxPictureSide || surface->h > kMaxPictureSide)) {  // not a PNG
+  if (surface && !pictureFits(surface->w, surface->h)) {  // not a PNG
     refused.width = surface->w;
     refused.height = surface->h;
     SDL_FreeSurface(surface);
