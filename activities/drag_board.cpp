@@ -178,6 +178,7 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
 
 void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
   removeStarTrail();
+  const int placedBefore = state_.placed;
   int k = state_.dragging;
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
     // A touch taken away drops nothing, and a piece that never left the
@@ -191,8 +192,7 @@ void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
       putBackUnjudged(k);
   }
   state_.dragging = 0;
-  if (!state_.playOver && state_.placed == table_.count) {
-    state_.playOver = true;
+  if (state_.placed > placedBefore && state_.playOver()) {  // this drop placed the last piece
     state_.piecesAnswer = false;
     afterPlay();
   }

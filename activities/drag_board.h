@@ -24,7 +24,8 @@ struct DragBoardState {
   int dragging = 0;    // the piece being dragged, 0 when none
   bool draggedOut = false;  // the finger dragging it has left the holder: only then is its drop judged
   bool piecesAnswer = true;  // false from the end of play until the activity lets them answer again
-  bool playOver = false;     // all pieces placed and the end of play has begun
+  // All pieces placed: the end of play has begun.
+  bool playOver() const { return count > 0 && placed == count; }
   int offered() const {
     for (int k = 1; k <= count; ++k)
       if (pieces[k] == kOffered) return k;

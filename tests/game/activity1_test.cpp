@@ -49,7 +49,7 @@ TEST_F(StickerBoard, PlayedFromTheFirstStickerToThePulsingNextButton) {
   game->advance(4);
   for (int placed = 0; placed < 4; ++placed) {
     placeNextInOrder(placed);
-    EXPECT_EQ(b->state().playOver, placed == 3);
+    EXPECT_EQ(b->state().playOver(), placed == 3);
   }
   expectTheEndOfPlay();
   ASSERT_NE(b->celebration(), nullptr);

@@ -139,7 +139,7 @@ TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
     EXPECT_FALSE(b->target(k)->isVisible());
     EXPECT_EQ(b->piece(k)->getNumberOfRunningActions(), 1u) << "its loop";
     EXPECT_EQ(b->state().placed, placed + 1);
-    EXPECT_EQ(b->state().playOver, placed == 4);
+    EXPECT_EQ(b->state().playOver(), placed == 4);
     EXPECT_EQ(b->state().dragging, 0);
   }
   expectTheEndOfPlay();

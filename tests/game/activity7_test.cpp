@@ -210,7 +210,7 @@ TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {
     DragBoardScene* b = open();
     game->advance(4);
     playToTheEnd();
-    EXPECT_TRUE(b->state().playOver);
+    EXPECT_TRUE(b->state().playOver());
     EXPECT_FALSE(b->state().piecesAnswer);
     EXPECT_TRUE(b->isCompleted());
     EXPECT_EQ(stored(kCompletedCounterKey), 1);
