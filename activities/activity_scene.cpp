@@ -1,9 +1,9 @@
 #include "activities/activity_scene.h"
 
 #include "activities/activity_ring.h"
-#include "app/numbered_path.h"
 #include "app/app_shell.h"
 #include "app/jni_helpers.h"
+#include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "app/screens.h"
 #include "engine/action/composite_actions.h"
@@ -257,7 +257,8 @@ void ActivityScene::bn_home_tapped() {
   audio().stopBackgroundMusic();
   stopAllActions();
   unscheduleAllCallbacks();
-  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, newScreenScene(ScreenName::kMainMenu), true));
+  Director::getInstance().replaceScene(
+      engine::TransitionPageTurn::create(1, newScreenScene(ScreenName::kMainMenu), true));
   audio().playEffect(kClickSound);
 }
 
@@ -287,10 +288,10 @@ void ActivityScene::fn_stars() {
   stars->setPosition(vw / 2, vh / 2);
   stars->setTexture("common/star.png");
   celebration_ = stars;
-  stars->runAction(Sequence::create({engine::ScaleTo::create(0.5, 4), DelayTime::create(values_.waitBeforeHide),
-                                     CallFunc::create([this] { fn_hide(); }),
-                                     DelayTime::create(values_.waitBeforeNextGame),
-                                     CallFunc::create([this] { fn_nextGame(); })}));
+  stars->runAction(
+      Sequence::create({engine::ScaleTo::create(0.5, 4), DelayTime::create(values_.waitBeforeHide),
+                        CallFunc::create([this] { fn_hide(); }), DelayTime::create(values_.waitBeforeNextGame),
+                        CallFunc::create([this] { fn_nextGame(); })}));
 }
 
 void ActivityScene::fn_hide() {
@@ -319,8 +320,7 @@ void ActivityScene::advanceToNextActivity() {
   removeCelebration();
   unscheduleAllCallbacks();
   // The music plays on until the next activity starts its own.
-  Director::getInstance().replaceScene(
-      engine::TransitionPageTurn::create(1, createActivityScene(values_.next), false));
+  Director::getInstance().replaceScene(engine::TransitionPageTurn::create(1, createActivityScene(values_.next), false));
   audio().playEffect(kPageTurnSound);
 }
 

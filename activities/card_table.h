@@ -24,8 +24,9 @@ void layCardRow(engine::Node* table, float vw, float vh, float rowOffset, float&
 
 // The first card k of cards[1..count] that `takes(k)` and whose box, as it
 // is now (a turning card is narrower), holds `at`; 0 when there is none.
-int cardUnder(engine::Vec2 at, engine::Sprite* const cards[], int count,
-              const std::function<bool(int)>& takes = [](int) { return true; });
+int cardUnder(
+    engine::Vec2 at, engine::Sprite* const cards[], int count,
+    const std::function<bool(int)>& takes = [](int) { return true; });
 
 // The moves of a shake: (+d, 0), (−d, 0), (−d, 0), (+d, 0) over 0.05 s each,
 // `rounds` times; the card ends where it started.

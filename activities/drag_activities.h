@@ -11,7 +11,10 @@ class DragActivityScene : public DragBoardScene {
 
  public:
   static constexpr const char* kClassName = Number == 1 ? "Game01Scene" : Number == 4 ? "Game04Scene" : "Game07Scene";
-  DragActivityScene() : DragBoardScene(Number, Number == 1 ? dragTable1() : Number == 4 ? dragTable4() : dragTable7()) {}
+  DragActivityScene()
+      : DragBoardScene(Number, Number == 1   ? dragTable1()
+                               : Number == 4 ? dragTable4()
+                                             : dragTable7()) {}
 };
 
 using Game01Scene = DragActivityScene<1>;

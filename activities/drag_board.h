@@ -20,9 +20,9 @@ struct DragBoardState {
   int placeOrder[kMaxDragPieces + 1] = {};  // which piece is offered first .. last
   int pictures[kMaxDragPieces + 1] = {};    // the picture number of piece k (k itself unless shuffled)
   int placed = 0;
-  int wrongDrops = 0;  // of the piece offered now
-  int dragging = 0;    // the piece being dragged, 0 when none
-  bool draggedOut = false;  // the finger dragging it has left the holder: only then is its drop judged
+  int wrongDrops = 0;        // of the piece offered now
+  int dragging = 0;          // the piece being dragged, 0 when none
+  bool draggedOut = false;   // the finger dragging it has left the holder: only then is its drop judged
   bool piecesAnswer = true;  // false from the end of play until the activity lets them answer again
   // All pieces placed: the end of play has begun.
   bool playOver() const { return count > 0 && placed == count; }

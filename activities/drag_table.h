@@ -14,9 +14,9 @@ struct CastPicture {
 };
 
 enum class VoiceRule {
-  kOneOf,        // `pattern` with a number 1..count
-  kSingle,       // `pattern` is the one file
-  kFourWay,      // r = (random and 3) + 1: `pattern` with r for 1 and 2, `otherPattern` with r - 2 for 3 and 4
+  kOneOf,    // `pattern` with a number 1..count
+  kSingle,   // `pattern` is the one file
+  kFourWay,  // r = (random and 3) + 1: `pattern` with r for 1 and 2, `otherPattern` with r - 2 for 3 and 4
 };
 
 struct PieceVoice {

@@ -5,8 +5,14 @@
 
 namespace {
 constexpr DragPiece sticker(engine::Vec2 spotOffset) {
-  return {{"game_1/1_final%d.png", true}, spotOffset, 1, {"game_1/1_sticker%d.png", true}, 0.6f, 1,
-          {VoiceRule::kSingle, "audio/1_frame.mp3"}, {}};
+  return {{"game_1/1_final%d.png", true},
+          spotOffset,
+          1,
+          {"game_1/1_sticker%d.png", true},
+          0.6f,
+          1,
+          {VoiceRule::kSingle, "audio/1_frame.mp3"},
+          {}};
 }
 }  // namespace
 
@@ -14,8 +20,8 @@ const DragTable& dragTable1() {
   static const DragTable table{
       .sheetPattern = nullptr,
       .count = 4,
-      .pieces = {{}, sticker({-0.2f, 0.16f}), sticker({0.14f, 0.1f}), sticker({-0.24f, -0.18f}),
-                 sticker({0.09f, -0.22f})},
+      .pieces =
+          {{}, sticker({-0.2f, 0.16f}), sticker({0.14f, 0.1f}), sticker({-0.24f, -0.18f}), sticker({0.09f, -0.22f})},
       .shufflesPictures = true,
       .hidesTargetWhenPlaced = false,
       .wigglesWhenTapped = true,

@@ -25,8 +25,7 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 // The character stands just right of the gate, its feet level with the gate's foot.
 Vec2 besideTheGate(const Sprite* gate, const Sprite* character) {
   engine::Size g = gate->getContentSize(), c = character->getContentSize();
-  return {gate->getPositionX() + g.width / 2 + 0.4f * c.width,
-          gate->getPositionY() - g.height / 2 + 0.55f * c.height};
+  return {gate->getPositionX() + g.width / 2 + 0.4f * c.width, gate->getPositionY() - g.height / 2 + 0.55f * c.height};
 }
 }  // namespace
 
@@ -57,7 +56,8 @@ void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
   gate_ = Sprite::create("game_3/3_gate_1.png");
   gate_->setPosition(lines.xR, lines.yB + 0.1f * gate_->getContentSize().height);
   addChild(gate_, kGateZ);
-  gate_->runAction(engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.0f), ScaleTo::create(0.5, 0.9f)})));
+  gate_->runAction(
+      engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.0f), ScaleTo::create(0.5, 0.9f)})));
 
   head_ = Sprite::create("game_3/3_head.png");
   head_->setPosition(lines.xL, lines.yT);
@@ -129,4 +129,3 @@ void Game03Scene::completeBoard() {
   markCompleted();
   engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }
-

@@ -13,8 +13,8 @@ class Game03Scene : public ActivityScene {
 
   // What activity 3 shows to a reader.
   struct State {
-    int pathLayout = 0;                       // 1..3: which four pieces are taken away
-    int segmentOpen[kPathPieces + 1] = {};    // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
+    int pathLayout = 0;                     // 1..3: which four pieces are taken away
+    int segmentOpen[kPathPieces + 1] = {};  // per piece S1..S12 (entry 0 unused): 1 = shown and walkable
   };
 
   Game03Scene() : ActivityScene(3) {}

@@ -26,7 +26,6 @@ constexpr int kRestTicks = 20;  // after all cards are down, before the question
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
 
-
 void Game05Scene::buildBackgroundPieces() {
   float cw = 0;
   engine::Sprite* row[3];
@@ -41,7 +40,9 @@ void Game05Scene::buildBackgroundPieces() {
 
 void Game05Scene::buildField() { s_.roundsWon = 0; }
 
-std::vector<engine::DelayedCall> Game05Scene::introStepsAfterTune() { return {{0, [this] { fn_setStage(); }}}; }
+std::vector<engine::DelayedCall> Game05Scene::introStepsAfterTune() {
+  return {{0, [this] { fn_setStage(); }}};
+}
 
 void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d.mp3", s_.cardPicture[k])); }
 
@@ -237,10 +238,11 @@ void Game05Scene::fn_closeCards() {
 void Game05Scene::closeCard(int k) {
   audio().playEffect("audio/0_wrong.mp3");
   s_.currentCard = k;
-  turn_.start({cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
-                   [this] {
-                     s_.inputState = State::kAccepted;
-                     setQuestionAndSoundEnabled(true);  // held back since the tap
-                     setQuestionAndSoundOpacity(255);
-                   });
+  turn_.start(
+      {cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
+      [this] {
+        s_.inputState = State::kAccepted;
+        setQuestionAndSoundEnabled(true);  // held back since the tap
+        setQuestionAndSoundOpacity(255);
+      });
 }

@@ -22,10 +22,10 @@ class Game05Scene : public ActivityScene {
   struct State {
     enum InputState { kIgnored = 0, kAccepted = 1, kAnsweredRight = 2 };
     int cardPicture[kCards + 1] = {};  // face 1..11 of each card this round, pairwise distinct
-    int targetCard = 0;       // the card whose face the round asks for
-    int targetPicture = 0;    // its face; 0 before the first round
-    int showStep = 0;         // 1..3 while the round shows its cards; 0 when answering
-    int currentCard = 0;      // the card the running turn acts on
+    int targetCard = 0;                // the card whose face the round asks for
+    int targetPicture = 0;             // its face; 0 before the first round
+    int showStep = 0;                  // 1..3 while the round shows its cards; 0 when answering
+    int currentCard = 0;               // the card the running turn acts on
     int inputState = kIgnored;
     int roundsWon = 0;
     int flipTicks = 0;  // of the one card turn running

@@ -27,9 +27,13 @@ constexpr const char* kDownSound = "audio/6_down.mp3";
 
 // Hiding places, as fractions of the backdrop's box from the screen's centre.
 constexpr Vec2 kLambOffsets[Game06Scene::kLambs + 1] = {
-    {0, 0},                                                // unused
-    {-0.26f, -0.088f}, {0, -0.088f}, {0.272f, -0.088f},   // back row
-    {-0.363f, -0.265f}, {0, -0.265f}, {0.344f, -0.265f},  // front row
+    {0, 0},  // unused
+    {-0.26f, -0.088f},
+    {0, -0.088f},
+    {0.272f, -0.088f},  // back row
+    {-0.363f, -0.265f},
+    {0, -0.265f},
+    {0.344f, -0.265f},  // front row
 };
 
 bool inBackRow(int k) { return k <= 3; }

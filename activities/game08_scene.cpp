@@ -22,7 +22,6 @@ constexpr float kBottomRowOffset = -0.7f;
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
 
-
 void Game08Scene::buildBackgroundPieces() {
   float cw = 0;  // read from card 2, then used for the bottom row too
   layCardRow(this, vw, vh, kTopRowOffset, cw, &cards_[1]);

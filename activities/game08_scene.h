@@ -18,9 +18,9 @@ class Game08Scene : public ActivityScene {
   // 1..3 the top row, 4..6 the bottom row, each left to right.
   struct State {
     enum CardState { kFaceDown = 0, kTurnedFirst = 1, kTurnedSecond = 2 };
-    int cardPicture[kCards + 1] = {};// picture 1..3; each on exactly two cards
-    int cardState[kCards + 1] = {};  // a matched card keeps 1 or 2 to the end
-    int openCount = 0;        // cards turned this turn
+    int cardPicture[kCards + 1] = {};  // picture 1..3; each on exactly two cards
+    int cardState[kCards + 1] = {};    // a matched card keeps 1 or 2 to the end
+    int openCount = 0;                 // cards turned this turn
     int firstCard = 0, secondCard = 0;
     int firstPicture = 0, secondPicture = 0;
     int pairsFound = 0;

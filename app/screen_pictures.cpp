@@ -32,7 +32,7 @@ std::vector<std::string> picturesOfScreen(const std::string& screenName) {
   // (its folder also holds the splash's background, which it does not show).
   if (screenName == "MainMenuScene")
     return {"mainMenu/bg_mainMenu.png", "mainMenu/bn_info.png", "mainMenu/bn_play.png", "mainMenu/bn_play_1.png",
-            "mainMenu/bn_play_2.png", "mainMenu/holder.png", "mainMenu/appShowcase", "0_childLock",
+            "mainMenu/bn_play_2.png",   "mainMenu/holder.png",  "mainMenu/appShowcase", "0_childLock",
             "game_7/7_ch3.png"};
   if (screenName == "FocusAreasScene" || screenName == "MoreAppsScene") return {"0_moreSection"};
   return {};

@@ -8,10 +8,14 @@
 
 engine::Scene* newScreenScene(ScreenName name) {
   switch (name) {
-    case ScreenName::kSplash: return SplashScene::createScene();
-    case ScreenName::kMainMenu: return MainMenuScene::createScene();
-    case ScreenName::kFocusAreas: return FocusAreasScene::createScene();
-    case ScreenName::kMoreApps: return MoreAppsScene::createScene();
+    case ScreenName::kSplash:
+      return SplashScene::createScene();
+    case ScreenName::kMainMenu:
+      return MainMenuScene::createScene();
+    case ScreenName::kFocusAreas:
+      return FocusAreasScene::createScene();
+    case ScreenName::kMoreApps:
+      return MoreAppsScene::createScene();
   }
   return MainMenuScene::createScene();
 }

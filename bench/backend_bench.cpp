@@ -31,9 +31,9 @@ constexpr int kSheetSize = 512, kSheetCells = 4;  // 4x4 frames of 128 px
 
 struct BenchQuad {
   int picture;
-  float x, y, w, h;           // centre and size in frame pixels
-  float rotation;             // radians
-  float u0, v0, u1, v1;       // part of the picture
+  float x, y, w, h;      // centre and size in frame pixels
+  float rotation;        // radians
+  float u0, v0, u1, v1;  // part of the picture
   uint8_t r, g, b, a;
   BlendMode blend;
 };
@@ -55,20 +55,18 @@ struct BenchScene {
       int cell = i % (kSheetCells * kSheetCells);
       float c = 1.0f / kSheetCells, u = float(cell % kSheetCells) * c, v = float(cell / kSheetCells) * c;
       float size = rnd(48, 128);
-      quads.push_back({kSheet, rnd(0, kFrameW), rnd(0, kFrameH), size, size,
-                       i % 10 == 0 ? rnd(0.1f, 3.0f) : 0.0f, u, v, u + c, v + c, 255, 255, 255,
-                       255, BlendMode::Alpha});
+      quads.push_back({kSheet, rnd(0, kFrameW), rnd(0, kFrameH), size, size, i % 10 == 0 ? rnd(0.1f, 3.0f) : 0.0f, u, v,
+                       u + c, v + c, 255, 255, 255, 255, BlendMode::Alpha});
     }
     for (int i = 0; i < 100; ++i) {  // single pictures in runs of 20
       float size = rnd(64, 160);
-      quads.push_back({kFirstSingle + i / 20, rnd(0, kFrameW), rnd(0, kFrameH), size, size, 0, 0,
-                       0, 1, 1, 255, 255, 255, 255, BlendMode::Alpha});
+      quads.push_back({kFirstSingle + i / 20, rnd(0, kFrameW), rnd(0, kFrameH), size, size, 0, 0, 0, 1, 1, 255, 255,
+                       255, 255, BlendMode::Alpha});
     }
     for (int i = 0; i < 200; ++i) {  // additive particles, tinted and fading
       float size = rnd(16, 48);
-      quads.push_back({kParticle, rnd(0, kFrameW), rnd(0, kFrameH), size, size, 0, 0, 0, 1, 1,
-                       255, uint8_t(rnd(100, 255)), uint8_t(rnd(0, 120)), uint8_t(rnd(60, 255)),
-                       BlendMode::Additive});
+      quads.push_back({kParticle, rnd(0, kFrameW), rnd(0, kFrameH), size, size, 0, 0, 0, 1, 1, 255,
+                       uint8_t(rnd(100, 255)), uint8_t(rnd(0, 120)), uint8_t(rnd(60, 255)), BlendMode::Additive});
     }
   }
   ~BenchScene() {
@@ -81,8 +79,14 @@ struct BenchScene {
     const float dx[4] = {-0.5f, 0.5f, -0.5f, 0.5f}, dy[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
     for (int i = 0; i < 4; ++i) {
       float px = dx[i] * q.w, py = dy[i] * q.h;
-      out[i] = {q.x + px * cs - py * sn, q.y + px * sn + py * cs, dx[i] < 0 ? q.u0 : q.u1,
-                dy[i] < 0 ? q.v0 : q.v1, q.r, q.g, q.b, q.a};
+      out[i] = {q.x + px * cs - py * sn,
+                q.y + px * sn + py * cs,
+                dx[i] < 0 ? q.u0 : q.u1,
+                dy[i] < 0 ? q.v0 : q.v1,
+                q.r,
+                q.g,
+                q.b,
+                q.a};
     }
   }
 
@@ -105,8 +109,7 @@ struct BenchScene {
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
         float d = std::hypot(x - size / 2.0f, y - size / 2.0f) / (size / 2.0f);
-        px[y * (s->pitch / 4) + x] =
-            SDL_MapRGBA(s->format, 255, 255, 255, uint8_t(255 * std::max(0.0f, 1 - d)));
+        px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, uint8_t(255 * std::max(0.0f, 1 - d)));
       }
     return s;
   }
@@ -147,8 +150,7 @@ void BM_Device(benchmark::State& state) {
 // (b) Straight into SDL_RenderGeometry on a software renderer of the frame size.
 
 struct RawRenderer {
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
   std::vector<SDL_Texture*> textures;
   RawRenderer() {
@@ -165,14 +167,12 @@ struct RawRenderer {
   }
   void submit(const BenchQuad& q, const std::vector<SDL_Vertex>& v, const std::vector<int>& i) {
     SDL_Texture* t = textures[q.picture];
-    SDL_SetTextureBlendMode(t, q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                              : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, q.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, t, v.data(), int(v.size()), i.data(), int(i.size()));
   }
 };
 
-void appendQuad(const BenchQuad& q, const int order[6], std::vector<SDL_Vertex>& v,
-                std::vector<int>& i) {
+void appendQuad(const BenchQuad& q, const int order[6], std::vector<SDL_Vertex>& v, std::vector<int>& i) {
   Vertex c[4];
   BenchScene::corners(q, c);
   int base = int(v.size());
@@ -195,8 +195,8 @@ void BM_RawGeometry(benchmark::State& state) {
     const auto& quads = scene().quads;
     for (size_t k = 0; k < quads.size(); ++k) {
       appendQuad(quads[k], order, v, idx);
-      bool runEnds = !perRun || k + 1 == quads.size() ||
-                     quads[k + 1].picture != quads[k].picture || quads[k + 1].blend != quads[k].blend;
+      bool runEnds = !perRun || k + 1 == quads.size() || quads[k + 1].picture != quads[k].picture ||
+                     quads[k + 1].blend != quads[k].blend;
       if (runEnds) {
         raw.submit(quads[k], v, idx);
         ++calls;

@@ -24,9 +24,8 @@ void RecordingDevice::setRenderTarget(engine::TextureId target) {
   SdlRenderDevice::setRenderTarget(target);
 }
 
-void RecordingDevice::drawTriangles(engine::TextureId texture, engine::BlendMode blend,
-                                    const engine::Vertex* vertices, int vertexCount, const int* indices,
-                                    int indexCount) {
+void RecordingDevice::drawTriangles(engine::TextureId texture, engine::BlendMode blend, const engine::Vertex* vertices,
+                                    int vertexCount, const int* indices, int indexCount) {
   if (recording) {
     DrawCall call;
     call.texture = texture;

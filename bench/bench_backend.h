@@ -16,8 +16,8 @@ namespace bench {
 
 // Where a texture's pixels came from.
 struct TextureSource {
-  std::string path;               // a picture file, or
-  engine::TextRequest text;       // a rendered text (when path is empty)
+  std::string path;          // a picture file, or
+  engine::TextRequest text;  // a rendered text (when path is empty)
 };
 
 // One device call of a recorded frame.

@@ -18,9 +18,9 @@ namespace bench {
 constexpr int kFrameWidth = 1280, kFrameHeight = 720;
 
 struct BenchScreen {
-  std::string name;                       // menu, gate, activity1..8, parents, catalogue, startrail
-  std::function<engine::Scene*()> make;   // a fresh scene of it
-  std::string before;                     // the screen it is reached from in play
+  std::string name;                      // menu, gate, activity1..8, parents, catalogue, startrail
+  std::function<engine::Scene*()> make;  // a fresh scene of it
+  std::string before;                    // the screen it is reached from in play
 };
 const std::vector<BenchScreen>& benchScreens();
 const BenchScreen& benchScreen(const std::string& name);

@@ -24,10 +24,10 @@
 #include "bench/raw_replay.h"
 #include "bench/turn_about.h"
 #include "engine/app/director.h"
-#include "engine/backend/headless/headless_backend.h"
 #include "engine/app/engine_session.h"
 #include "engine/app/view.h"
 #include "engine/assets/sprite_frame_cache.h"
+#include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_render_device.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/particle_system.h"
@@ -52,8 +52,8 @@ SDL_Surface* makePicture(int w, int h, int hue) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       bool edge = (x % kCell) < 4 || (y % kCell) < 4;  // transparent margins, like sprite art
-      px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, uint8_t(x * 255 / w), uint8_t(y * 255 / h),
-                                               uint8_t(hue * 40), edge ? 0 : 255);
+      px[y * (s->pitch / 4) + x] =
+          SDL_MapRGBA(s->format, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t(hue * 40), edge ? 0 : 255);
     }
   return s;
 }
@@ -70,8 +70,8 @@ SDL_Surface* makeParticle(int size) {
 }
 
 struct PictureFolder {
-  std::filesystem::path root = std::filesystem::temp_directory_path() /
-                               ("tovelark_engine_bench_" + std::to_string(getpid()));
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("tovelark_engine_bench_" + std::to_string(getpid()));
   std::vector<std::string> names;  // relative paths: the sheet, the singles, the particle
   PictureFolder() {
     std::filesystem::create_directories(root);
@@ -108,8 +108,8 @@ struct EngineFrame {
   EngineFrame() {
     auto owned = std::make_unique<bench::BenchBackend>(kFrameW, kFrameH);
     backend = owned.get();
-    session = std::make_unique<engine::EngineSession>(std::move(owned),
-                                                      engine::EngineSettings{pictures.root.string(), ""});
+    session =
+        std::make_unique<engine::EngineSession>(std::move(owned), engine::EngineSettings{pictures.root.string(), ""});
     engine::Director& director = session->director();
     auto view = std::make_unique<engine::View>("bench", engine::Size(kFrameW, kFrameH));
     view->setDesignResolutionSize(kFrameW, kFrameH, engine::ResolutionPolicy::ExactFit);
@@ -205,8 +205,14 @@ class RawFrame {
                   std::hypot(c[1].x - c[0].x, c[1].y - c[0].y),
                   std::hypot(c[3].x - c[0].x, c[3].y - c[0].y),
                   std::atan2(c[1].y - c[0].y, c[1].x - c[0].x),
-                  c[0].u, c[0].v, c[2].u, c[2].v,
-                  c[0].r, c[0].g, c[0].b, c[0].a,
+                  c[0].u,
+                  c[0].v,
+                  c[2].u,
+                  c[2].v,
+                  c[0].r,
+                  c[0].g,
+                  c[0].b,
+                  c[0].a,
                   q.blend};
       if (std::abs(raw.rotation) < 1e-4f) raw.rotation = 0;
       quads_.push_back(raw);
@@ -304,7 +310,8 @@ void BM_EngineOverRaw(benchmark::State& state) {
   long differing = differingPixels(engineFrame.backend->device(), raw.pixels());
   if (differing < 0 || differing > kFrameW * kFrameH / 1000)  // a few seam pixels may round apart
     state.SkipWithError(("the engine and raw frames differ in " + std::to_string(differing) + " pixels").c_str());
-  bench::timeTurnAbout(state, [&] { engineFrame.draw(); }, [&] { raw.draw(); });
+  bench::timeTurnAbout(
+      state, [&] { engineFrame.draw(); }, [&] { raw.draw(); });
   state.counters["differing_pixels"] = double(differing);
 }
 

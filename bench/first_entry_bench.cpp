@@ -36,8 +36,8 @@ const bool registered = [] {
   for (const bench::BenchScreen& s : bench::benchScreens()) {
     if (s.name == "gate" || s.name == "startrail") continue;  // not screens of their own
     for (bool prepared : {false, true})
-      benchmark::RegisterBenchmark(("FirstEntry/" + s.name + (prepared ? "/prepared" : "/cold")).c_str(),
-                                   BM_FirstEntry, s.name, prepared)
+      benchmark::RegisterBenchmark(("FirstEntry/" + s.name + (prepared ? "/prepared" : "/cold")).c_str(), BM_FirstEntry,
+                                   s.name, prepared)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(8);
   }

@@ -81,7 +81,7 @@ RawReplay::RawReplay(const std::vector<DrawCall>& calls,
     }
     bool opaqueVertices = true;
     for (const engine::Vertex& v : call.vertices) opaqueVertices = opaqueVertices && v.a == 255;
-    SDL_BlendMode blend = call.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD
+    SDL_BlendMode blend = call.blend == engine::BlendMode::Additive   ? SDL_BLENDMODE_ADD
                           : (p.texture && p.opaque && opaqueVertices) ? SDL_BLENDMODE_NONE
                                                                       : SDL_BLENDMODE_BLEND;
     if (!run || run->texture != p.texture || run->blend != blend || run->clip || run->unclip) {

@@ -15,8 +15,8 @@ namespace bench {
 
 class RawReplay {
  public:
-  RawReplay(const std::vector<DrawCall>& calls,
-            const std::unordered_map<engine::TextureId, TextureSource>& sources, int width, int height);
+  RawReplay(const std::vector<DrawCall>& calls, const std::unordered_map<engine::TextureId, TextureSource>& sources,
+            int width, int height);
   ~RawReplay();
   RawReplay(const RawReplay&) = delete;
   RawReplay& operator=(const RawReplay&) = delete;

@@ -6,12 +6,12 @@
 
 #include "engine/core/log.h"
 
-#define FUZZ_CHECK(condition)                                                    \
-  do {                                                                           \
-    if (!(condition)) {                                                          \
+#define FUZZ_CHECK(condition)                                                                  \
+  do {                                                                                         \
+    if (!(condition)) {                                                                        \
       std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-      std::abort();                                                              \
-    }                                                                            \
+      std::abort();                                                                            \
+    }                                                                                          \
   } while (0)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

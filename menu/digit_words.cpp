@@ -11,6 +11,4 @@ std::string digitWord(int digit) {
   return kWords[digit - 1];
 }
 
-std::string gatePrompt(const std::array<std::string, 3>& words) {
-  return words[0] + ", " + words[1] + ", " + words[2];
-}
+std::string gatePrompt(const std::array<std::string, 3>& words) { return words[0] + ", " + words[1] + ", " + words[2]; }

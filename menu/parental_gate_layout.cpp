@@ -48,22 +48,22 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   lockScreen_->setVisible(false);
 
   lockBackdrop_ = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
-                                       [this](Node*) { bn_close_tapped(); });
+                                        [this](Node*) { bn_close_tapped(); });
   lockBackdrop_->setPosition(vw / 2, vh / 2);
   lockBackdrop_->setScale(backdropScale(lockBackdrop_->getContentSize(), {vw / 2, vh / 2}));
   lockScreen_->addChild(lockBackdrop_);
 
   lockPanel_ = MenuItemImage::create("0_childLock/base/base_blue.png", "0_childLock/base/base_blue.png",
-                                    [this](Node*) { bn_base_tapped(); });
+                                     [this](Node*) { bn_base_tapped(); });
   lockPanel_->setPosition(vw / 2, vh / 2);
   lockScreen_->addChild(lockPanel_);
   Size panel = lockPanel_->getContentSize();
 
   lockClose_ = MenuItemImage::create("0_childLock/bn_close/bn_close_0.png", "0_childLock/bn_close/bn_close_1.png",
-                                    [this](Node*) { bn_close_tapped(); });
+                                     [this](Node*) { bn_close_tapped(); });
   Size close = lockClose_->getContentSize();
   lockClose_->setPosition(vw / 2 + panel.width / 2 - 0.12f * close.width,
-                         vh / 2 + panel.height / 2 - close.height / 7.5f);
+                          vh / 2 + panel.height / 2 - close.height / 7.5f);
   lockScreen_->addChild(lockClose_);
 
   Size key;

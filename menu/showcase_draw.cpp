@@ -10,6 +10,4 @@ int drawShowcaseNumber() {
   return n >= 4 && n <= 6 ? 1 : n;
 }
 
-std::string showcasePicturePath(int number) {
-  return numberedPath("mainMenu/appShowcase/appShowcase_%d.png", number);
-}
+std::string showcasePicturePath(int number) { return numberedPath("mainMenu/appShowcase/appShowcase_%d.png", number); }

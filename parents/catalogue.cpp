@@ -24,8 +24,8 @@ bool isSafeAddress(const std::string& address) {
 std::string address(const pugi::xml_node& node, const char* attribute, const std::string& where) {
   std::string value = node.attribute(attribute).as_string();
   if (value.empty() || isSafeAddress(value)) return value;
-  engine::log("catalogue: %s: the %s address \"%s\" is not an https address; left out", where.c_str(),
-              attribute, value.c_str());
+  engine::log("catalogue: %s: the %s address \"%s\" is not an https address; left out", where.c_str(), attribute,
+              value.c_str());
   return {};
 }
 
@@ -33,7 +33,8 @@ std::string address(const pugi::xml_node& node, const char* attribute, const std
 
 Catalogue emptyCatalogue() {
   Catalogue catalogue;
-  for (int r = 0; r < kCatalogueRows; ++r) catalogue.rows[r].picture = numberedPath("0_moreSection/apps/ma_%d.png", r + 1);
+  for (int r = 0; r < kCatalogueRows; ++r)
+    catalogue.rows[r].picture = numberedPath("0_moreSection/apps/ma_%d.png", r + 1);
   return catalogue;
 }
 
@@ -48,8 +49,7 @@ Catalogue parseCatalogue(const std::string& xmlText, const std::string& sourceNa
   }
   pugi::xml_node root = document.child("catalogue");
   if (!root) {
-    engine::log("catalogue: %s has no <catalogue> element; the list shows no store buttons",
-                sourceName.c_str());
+    engine::log("catalogue: %s has no <catalogue> element; the list shows no store buttons", sourceName.c_str());
     return catalogue;
   }
   catalogue.privacyAddress = address(root.child("privacy"), "href", "privacy");
@@ -68,8 +68,7 @@ Catalogue parseCatalogue(const std::string& xmlText, const std::string& sourceNa
     ++count;
   }
   if (count != kCatalogueRows)
-    engine::log("catalogue: %s lists %d apps, the list has %d rows", sourceName.c_str(), count,
-                kCatalogueRows);
+    engine::log("catalogue: %s lists %d apps, the list has %d rows", sourceName.c_str(), count, kCatalogueRows);
   return catalogue;
 }
 

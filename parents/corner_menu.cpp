@@ -10,9 +10,8 @@ engine::MenuItemImage* cornerButton(const std::string& picture, engine::MenuItem
 }
 }  // namespace
 
-CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture,
-                            engine::MenuItem::Callback onPrivacy, engine::MenuItem::Callback onOther,
-                            engine::MenuItem::Callback onClose) {
+CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture, engine::MenuItem::Callback onPrivacy,
+                            engine::MenuItem::Callback onOther, engine::MenuItem::Callback onClose) {
   engine::Size visible = engine::Director::getInstance().getVisibleSize();
   const float W = visible.width, H = visible.height;
   CornerButtons b;

@@ -17,8 +17,7 @@ struct CornerButtons {
   engine::MenuItemImage* close = nullptr;
 };
 
-CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture,
-                            engine::MenuItem::Callback onPrivacy, engine::MenuItem::Callback onOther,
-                            engine::MenuItem::Callback onClose);
+CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture, engine::MenuItem::Callback onPrivacy,
+                            engine::MenuItem::Callback onOther, engine::MenuItem::Callback onClose);
 
 }  // namespace parents

@@ -84,9 +84,7 @@ void FocusAreasScene::bn_focusArea_tapped(int area) {
   for (int i = 1; i <= kAreas; ++i) highlights_[i - 1]->setVisible(i == area);
 }
 
-void FocusAreasScene::bn_privacy_tapped() {
-  parents::openPrivacyPage(parents::loadCatalogue().privacyAddress);
-}
+void FocusAreasScene::bn_privacy_tapped() { parents::openPrivacyPage(parents::loadCatalogue().privacyAddress); }
 
 void FocusAreasScene::bn_more_tapped() {
   parents::playButtonSound();

@@ -106,8 +106,7 @@ engine::TableViewCell* MoreAppsScene::tableCellAtRow(engine::TableView&, int row
   };
   if (!content.googlePlay.empty())
     place(rowItem(kGooglePlayPicture, row, [this](engine::Node* s) { bn_android_tapped(s); }));
-  if (!content.amazon.empty())
-    place(rowItem(kAmazonPicture, row, [this](engine::Node* s) { bn_amazon_tapped(s); }));
+  if (!content.amazon.empty()) place(rowItem(kAmazonPicture, row, [this](engine::Node* s) { bn_amazon_tapped(s); }));
   if (!content.badge.empty()) {
     auto* badge = rowItem(content.badge, row, {});  // no action
     Size box = badge->getBoundingBox().size;

@@ -9,9 +9,7 @@
 #include "parents/catalogue.h"
 #include "parents/corner_menu.h"
 
-class MoreAppsScene : public engine::Layer,
-                      public engine::TableViewDataSource,
-                      public engine::TableViewDelegate {
+class MoreAppsScene : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   static constexpr const char* kClassName = "MoreAppsScene";
   static engine::Scene* createScene();

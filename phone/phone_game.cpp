@@ -44,8 +44,7 @@ int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   platform::setRandomSource(platform::makeSystemRandom());
   platform::installServices(platform::makePhoneServices(vm));
-  engine::Application::setUrlHandler(
-      [](const std::string& url) { return platform::services().urlOpener->open(url); });
+  engine::Application::setUrlHandler([](const std::string& url) { return platform::services().urlOpener->open(url); });
   std::string dataDir = options.dataDir.empty() ? platform::phoneDataFolder() : options.dataDir;
 
   bool endedByGame = false;

@@ -7,8 +7,8 @@
 #include "platform/host/host_bridge.h"
 
 struct PhoneGameOptions {
-  std::string assetRoot;  // empty = the APK's assets (relative paths)
-  std::string dataDir;    // empty = the app's internal storage
+  std::string assetRoot;          // empty = the APK's assets (relative paths)
+  std::string dataDir;            // empty = the app's internal storage
   std::optional<double> seconds;  // end after this much game time (desktop runs of this library)
 };
 

@@ -19,6 +19,4 @@ TOVELARK_EXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 #endif
 
-TOVELARK_EXPORT int SDL_main(int argc, char* argv[]) {
-  return runPhoneGame(readPhoneGameOptions(argc, argv), g_vm);
-}
+TOVELARK_EXPORT int SDL_main(int argc, char* argv[]) { return runPhoneGame(readPhoneGameOptions(argc, argv), g_vm); }

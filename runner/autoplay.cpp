@@ -132,8 +132,7 @@ void Autoplay::watchMoments(GameSession& game) {
   // Mid-play: before the celebration (activity 2's question comes after its completion).
   if (in >= 5.0 && visit_.starsAt < 0 && !nextBack) moment(activity + " mid-play");
   // The celebration: its stars once they have grown, or the end where it has none.
-  if ((visit_.starsAt >= 0 && now - visit_.starsAt >= 0.6) || nextBack)
-    moment(activity + " celebration");
+  if ((visit_.starsAt >= 0 && now - visit_.starsAt >= 0.6) || nextBack) moment(activity + " celebration");
 }
 
 Autoplay::Plan Autoplay::plan(GameSession& game) {
@@ -181,8 +180,8 @@ Autoplay::Plan Autoplay::planActivity(int number, const std::vector<ShownNode>& 
       std::vector<engine::Rect> ground;
       for (const ShownNode& piece : startingWith(shown, "game_3/3_path_")) ground.push_back(piece.box);
       if (!head || !gate || ground.empty()) return {waitFor(0.3)};
-      std::vector<Vec2> way = wayAlong(ground, uncoveredPoint(head->box, ground, startingWith(shown, "common/bn_")),
-                                       gate->centre(), 6);
+      std::vector<Vec2> way =
+          wayAlong(ground, uncoveredPoint(head->box, ground, startingWith(shown, "common/bn_")), gate->centre(), 6);
       if (way.size() < 2) return {waitFor(0.5)};
       Plan drag{touchAt(Kind::TouchDown, way.front())};
       for (size_t i = 1; i < way.size(); ++i) {

@@ -44,10 +44,10 @@ class Autoplay {
   struct Visit {
     std::string screen;
     double since = 0;
-    int attempts = 0;            // taps or drags tried so far (round-robin over the choices)
-    size_t fewestChoices = 1000; // activity 8: the fewest face-down cards seen
-    bool sawNext = false;        // the next button has been on screen
-    bool finished = false;       // and went away: the activity was completed
+    int attempts = 0;                                   // taps or drags tried so far (round-robin over the choices)
+    size_t fewestChoices = 1000;                        // activity 8: the fewest face-down cards seen
+    bool sawNext = false;                               // the next button has been on screen
+    bool finished = false;                              // and went away: the activity was completed
     double finishedAt = -1, starsAt = -1, gateAt = -1;  // when completed, the stars burst, the gate opened
   };
   using Plan = std::vector<ScriptCommand>;
@@ -64,7 +64,7 @@ class Autoplay {
   std::FILE* dumpOut_;
   std::unique_ptr<ScriptPlayer> player_;
   Visit visit_;
-  std::set<int> completed_;  // activities completed in this lap
+  std::set<int> completed_;   // activities completed in this lap
   bool parentsDue_ = false;   // the gate to the parents' screens is next on the menu
   bool homeTapped_ = false;   // the ring ended and the home button was tapped
   bool parentsSeen_ = false;  // the parents' screens were visited in this lap

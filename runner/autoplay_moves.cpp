@@ -73,8 +73,7 @@ std::vector<ShownNode> inReadingOrder(std::vector<ShownNode> nodes) {
   // Nodes less than half a node's height below a row's first one belong to that row.
   for (size_t first = 0; first < nodes.size();) {
     size_t end = first + 1;
-    while (end < nodes.size() &&
-           nodes[first].centre().y - nodes[end].centre().y <= nodes[first].box.size.height / 2)
+    while (end < nodes.size() && nodes[first].centre().y - nodes[end].centre().y <= nodes[first].box.size.height / 2)
       ++end;
     std::stable_sort(nodes.begin() + first, nodes.begin() + end,
                      [](const ShownNode& a, const ShownNode& b) { return a.centre().x < b.centre().x; });

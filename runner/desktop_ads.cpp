@@ -19,15 +19,14 @@ using engine::Vec2;
 namespace {
 
 constexpr Color3B kAccent = DesktopAds::kBadgeFill;  // the "Ad" badge and the borders
-constexpr Color3B kInk{60, 60, 70};          // text on the light fills
+constexpr Color3B kInk{60, 60, 70};                  // text on the light fills
 constexpr Color3B kBackdrop{20, 24, 40};
-constexpr uint8_t kBackdropOpacity = 220;    // the game stays faintly visible beneath
+constexpr uint8_t kBackdropOpacity = 220;  // the game stays faintly visible beneath
 constexpr float kBorder = 3;
 
 void fillRect(DrawContext& context, const Rect& r, Color3B colour, uint8_t opacity = 255) {
   static const float uv[4] = {0, 0, 1, 1};
-  if (r.size.width > 0 && r.size.height > 0)
-    context.drawQuad(0, engine::Affine(), r, uv, colour, opacity);
+  if (r.size.width > 0 && r.size.height > 0) context.drawQuad(0, engine::Affine(), r, uv, colour, opacity);
 }
 
 // Quads only, opaque: a middle band plus slices that step in towards the
@@ -50,8 +49,7 @@ void fillRoundedRect(DrawContext& context, const Rect& r, float radius, Color3B 
 // A light panel with an accent border.
 void drawPanel(DrawContext& context, const Rect& r, float radius, Color3B fill) {
   fillRoundedRect(context, r, radius, kAccent);
-  Rect inner(r.minX() + kBorder, r.minY() + kBorder, r.size.width - 2 * kBorder,
-             r.size.height - 2 * kBorder);
+  Rect inner(r.minX() + kBorder, r.minY() + kBorder, r.size.width - 2 * kBorder, r.size.height - 2 * kBorder);
   fillRoundedRect(context, inner, radius - kBorder, fill);
 }
 
@@ -64,9 +62,7 @@ DesktopAds::~DesktopAds() { releaseTextures(); }
 std::unique_ptr<platform::HostBridge> DesktopAds::install(std::shared_ptr<DesktopAds> ads) {
   DesktopAds* self = ads.get();
   engine::Application::setOverlay([ads](DrawContext& context) { ads->draw(context); },
-                                  [ads](engine::TouchPhase phase, Vec2 at) {
-                                    return ads->takesTouch(phase, at);
-                                  });
+                                  [ads](engine::TouchPhase phase, Vec2 at) { return ads->takesTouch(phase, at); });
   return platform::makeDesktopHostBridge(&DesktopAds::onHostCall, self);
 }
 
@@ -172,13 +168,11 @@ void DesktopAds::drawInterstitial(DrawContext& context, Size visible) {
   drawPanel(context, card, h * 0.08f, kCardFill);
   int left = std::max(1, int(std::ceil(kInterstitialSeconds - (now() - interstitialSince_))));
   drawText(context, "Ad break", h * 0.2f, {card.midX(), card.minY() + h * 0.68f}, kAccent);
-  drawText(context, "Closes in " + std::to_string(left) + " s", h * 0.1f,
-           {card.midX(), card.minY() + h * 0.42f}, kInk);
+  drawText(context, "Closes in " + std::to_string(left) + " s", h * 0.1f, {card.midX(), card.minY() + h * 0.42f}, kInk);
   drawText(context, "Tap to close", h * 0.08f, {card.midX(), card.minY() + h * 0.2f}, kInk);
 }
 
-void DesktopAds::drawText(DrawContext& context, std::string_view text, float points, Vec2 centre,
-                          Color3B colour) {
+void DesktopAds::drawText(DrawContext& context, std::string_view text, float points, Vec2 centre, Color3B colour) {
   Director* director = Director::getInstanceOrNull();
   engine::View* view = director ? director->getView() : nullptr;
   if (!view) return;
@@ -188,12 +182,10 @@ void DesktopAds::drawText(DrawContext& context, std::string_view text, float poi
   if (!texture.ok()) return;
   float w = texture.width / std::max(view->getScaleX(), 1e-3f), h = texture.height / scale;
   static const float uv[4] = {0, 0, 1, 1};
-  context.drawQuad(texture.id, engine::Affine(), Rect(centre.x - w / 2, centre.y - h / 2, w, h), uv,
-                   colour, 255);
+  context.drawQuad(texture.id, engine::Affine(), Rect(centre.x - w / 2, centre.y - h / 2, w, h), uv, colour, 255);
 }
 
-engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, std::string_view text,
-                                            int pixelSize) {
+engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, std::string_view text, int pixelSize) {
   if (&device != textDevice_) {  // a new engine run: the old textures went with its device
     texts_.clear();
     textDevice_ = &device;

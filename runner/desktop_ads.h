@@ -66,10 +66,9 @@ class DesktopAds {
   void drawFeedPanel(engine::DrawContext& context, engine::Size visible);
   void drawInterstitial(engine::DrawContext& context, engine::Size visible);
   // `text` centred at `centre`, `points` design units tall, tinted.
-  void drawText(engine::DrawContext& context, std::string_view text, float points,
-                engine::Vec2 centre, engine::Color3B colour);
-  engine::TextureInfo textTexture(engine::RenderDevice& device, std::string_view text,
-                                  int pixelSize);
+  void drawText(engine::DrawContext& context, std::string_view text, float points, engine::Vec2 centre,
+                engine::Color3B colour);
+  engine::TextureInfo textTexture(engine::RenderDevice& device, std::string_view text, int pixelSize);
   void releaseTextures();
 
   Clock clock_;

@@ -37,8 +37,7 @@ GameSession::GameSession(const GameSessionOptions& o) {
   // The host's ads show as placeholders over the game (headless too, for screenshots).
   services.host = DesktopAds::install(std::make_shared<DesktopAds>());
   platform::installServices(std::move(services));
-  engine::Application::setUrlHandler(
-      [](const std::string& url) { return platform::services().urlOpener->open(url); });
+  engine::Application::setUrlHandler([](const std::string& url) { return platform::services().urlOpener->open(url); });
 
   // The context attributes shape the window's context, so they come first.
   app_.initGLContextAttrs();
@@ -68,9 +67,7 @@ void GameSession::launch() { app_.applicationDidFinishLaunching(); }
 
 engine::Node* GameSession::screen() { return director().getCurrentScreen(); }
 
-void GameSession::touch(engine::TouchPhase phase, engine::Vec2 at, int id) {
-  director().injectTouch(phase, id, at);
-}
+void GameSession::touch(engine::TouchPhase phase, engine::Vec2 at, int id) { director().injectTouch(phase, id, at); }
 
 void GameSession::tap(engine::Vec2 at) {
   touch(engine::TouchPhase::Began, at);

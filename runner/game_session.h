@@ -17,11 +17,11 @@ struct GameSessionOptions {
   int frameWidth = 1280, frameHeight = 720;
   bool headless = true;
   bool fullscreen = false;  // a window over the whole display, whose size becomes the frame
-  std::string assetRoot;  // empty = the built assets
-  std::string dataDir;    // where the store and the analytics log live
+  std::string assetRoot;    // empty = the built assets
+  std::string dataDir;      // where the store and the analytics log live
   std::optional<uint64_t> seed;
   bool recordServices = false;  // tests: record analytics, host calls and addresses
-  bool openAddresses = true;     // false: addresses are recorded, never handed to the system
+  bool openAddresses = true;    // false: addresses are recorded, never handed to the system
   // Benchmarks: a backend of their own in place of the headless one or a window.
   std::function<std::unique_ptr<engine::Backend>()> makeBackend;
 };
@@ -42,11 +42,11 @@ class GameSession {
 
   // Input in design units.
   void touch(engine::TouchPhase phase, engine::Vec2 at, int id = 0);
-  void tap(engine::Vec2 at);                    // down, 0.05 s, up
+  void tap(engine::Vec2 at);  // down, 0.05 s, up
   void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
   enum class KeyPhase { Down, Up };
-  void key(int code);                            // press and release
-  void key(int code, KeyPhase phase);            // one of the two
+  void key(int code);                  // press and release
+  void key(int code, KeyPhase phase);  // one of the two
   void background();
   void foreground();
   bool screenshot(const std::string& path);

@@ -2,9 +2,9 @@
 // input scripts and prints a trace (see the README).
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <fstream>
 #include <memory>
 #include <random>
 
@@ -49,9 +49,9 @@ void keepMoments(Autoplay& autoplay, GameSession& game, const std::string& folde
     if (count == 1) {
       auto& director = game.director();
       engine::Size frame = director.getFrameSize(), design = director.getWinSize(), visible = director.getVisibleSize();
-      std::ofstream(folder + "/view.txt") << "frame " << frame.width << " " << frame.height << "\ndesign "
-                                          << design.width << " " << design.height << "\nvisible " << visible.width
-                                          << " " << visible.height << "\n";
+      std::ofstream(folder + "/view.txt")
+          << "frame " << frame.width << " " << frame.height << "\ndesign " << design.width << " " << design.height
+          << "\nvisible " << visible.width << " " << visible.height << "\n";
     }
   });
 }
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.monkey && (options.autoplay || !options.scriptPath.empty())) {
-    std::fprintf(stderr, "tovelark: --monkey plays alone: no --autoplay or --script with it\n%s", runnerUsage().c_str());
+    std::fprintf(stderr, "tovelark: --monkey plays alone: no --autoplay or --script with it\n%s",
+                 runnerUsage().c_str());
     return 2;
   }
   if (!options.galleryDir.empty() && (!options.autoplay || !makeDirectories(options.galleryDir))) {

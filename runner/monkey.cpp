@@ -65,9 +65,15 @@ void Monkey::burst(GameSession& game) {
   if (!chance(0.3)) return;
   ++events_;
   switch (between(0, 3)) {
-    case 0: game.tap(somePicture(game)); break;
-    case 1: game.touch(TouchPhase::Began, somewhere(game), between(0, 1)); break;
-    case 2: game.key(engine::kKeyBack); break;
+    case 0:
+      game.tap(somePicture(game));
+      break;
+    case 1:
+      game.touch(TouchPhase::Began, somewhere(game), between(0, 1));
+      break;
+    case 2:
+      game.key(engine::kKeyBack);
+      break;
     default:
       game.background();
       game.foreground();
@@ -92,7 +98,8 @@ void Monkey::answerTheGate(GameSession& game) {
     if (found.size() == 3) digits = found;
   }
   for (int d : digits)
-    if (engine::Node* key = findPictureOnScreen(game.screen(), "0_childLock/bn_blue/bn_blue_" + std::to_string(d) + "_0.png"))
+    if (engine::Node* key =
+            findPictureOnScreen(game.screen(), "0_childLock/bn_blue/bn_blue_" + std::to_string(d) + "_0.png"))
       game.tap(centreInWorld(key));
 }
 

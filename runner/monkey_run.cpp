@@ -11,8 +11,8 @@
 #include "runner/scene_query.h"
 
 namespace {
-constexpr double kSampleEvery = 60;           // seconds of game time between heap samples
-constexpr double kStuckAfter = 20 * 60;       // one screen this long: no way off it
+constexpr double kSampleEvery = 60;          // seconds of game time between heap samples
+constexpr double kStuckAfter = 20 * 60;      // one screen this long: no way off it
 constexpr size_t kAllowedGrowth = 4u << 20;  // live heap (about 0.5 MiB), first quarter to last
 constexpr size_t kMinimumSamples = 8;
 

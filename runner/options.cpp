@@ -1,9 +1,10 @@
 #include "runner/options.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "runner/decimal_number.h"
 

@@ -51,9 +51,8 @@ Node* findPictureOnScreen(Node* root, const std::string& picture) {
 int countPictureOnScreen(Node* root, const std::string& picture) {
   int count = 0;
   if (root)
-    forEachInDrawingOrder(root, 0, [&](const Node* n, int) {
-      count += n->pictureName() == picture && n->isShownOnScreen();
-    });
+    forEachInDrawingOrder(root, 0,
+                          [&](const Node* n, int) { count += n->pictureName() == picture && n->isShownOnScreen(); });
   return count;
 }
 

@@ -96,7 +96,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, 
       if (!parseKeyCode(w.back(), &c.keyCode)) return fail(usage);
     } else if (name == "background" || name == "foreground" || name == "dump" || name == "quit") {
       if (!expect(1)) return fail(name + " takes nothing after it");
-      c.kind = name == "background" ? Kind::Background
+      c.kind = name == "background"   ? Kind::Background
                : name == "foreground" ? Kind::Foreground
                : name == "dump"       ? Kind::Dump
                                       : Kind::Quit;

@@ -15,7 +15,20 @@ struct ScriptPlace {
 
 struct ScriptCommand {
   enum class Kind {
-    Wait, Tap, Drag, TouchDown, TouchMove, TouchUp, Key, KeyDown, KeyUp, Background, Foreground, Screenshot, Dump, Quit
+    Wait,
+    Tap,
+    Drag,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    Key,
+    KeyDown,
+    KeyUp,
+    Background,
+    Foreground,
+    Screenshot,
+    Dump,
+    Quit
   };
   Kind kind;
   int line = 0;

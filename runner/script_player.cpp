@@ -12,8 +12,8 @@ using engine::TouchPhase;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::FILE* dumpOut)
     : commands_(std::move(commands)), dumpOut_(dumpOut) {}
 
-bool ScriptPlayer::resolve(GameSession& game, const ScriptPlace& place, bool optional, int line,
-                           engine::Vec2* out, bool* skip) {
+bool ScriptPlayer::resolve(GameSession& game, const ScriptPlace& place, bool optional, int line, engine::Vec2* out,
+                           bool* skip) {
   *skip = false;
   if (!place.byPicture) {
     *out = place.point;

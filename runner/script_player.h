@@ -21,8 +21,7 @@ class ScriptPlayer {
 
  private:
   bool start(GameSession& game, const ScriptCommand& c);
-  bool resolve(GameSession& game, const ScriptPlace& place, bool optional, int line, engine::Vec2* out,
-               bool* skip);
+  bool resolve(GameSession& game, const ScriptPlace& place, bool optional, int line, engine::Vec2* out, bool* skip);
 
   std::vector<ScriptCommand> commands_;
   std::FILE* dumpOut_;

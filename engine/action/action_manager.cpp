@@ -82,8 +82,7 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   Entry* entry = find(target);
   if (!entry) return 0;
-  return std::count_if(entry->slots.begin(), entry->slots.end(),
-                       [](const auto& s) { return !s->removed; });
+  return std::count_if(entry->slots.begin(), entry->slots.end(), [](const auto& s) { return !s->removed; });
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -28,9 +28,7 @@ class Sequence : public Action {
 
 class Repeat : public Action {
  public:
-  static Repeat* create(Action* action, unsigned times) {
-    return autoreleased<Repeat>(action, times);
-  }
+  static Repeat* create(Action* action, unsigned times) { return autoreleased<Repeat>(action, times); }
   Repeat(Action* action, unsigned times) : inner_(action), times_(times) {}
   void startWithTarget(Node* target) override;
   double step(double dt) override;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
-}
+}  // namespace
 
 void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

@@ -37,9 +37,7 @@ class MoveBy : public ActionInterval {
 class ScaleTo : public ActionInterval {
  public:
   static ScaleTo* create(double duration, float s) { return autoreleased<ScaleTo>(duration, s, s); }
-  static ScaleTo* create(double duration, float sx, float sy) {
-    return autoreleased<ScaleTo>(duration, sx, sy);
-  }
+  static ScaleTo* create(double duration, float sx, float sy) { return autoreleased<ScaleTo>(duration, sx, sy); }
   ScaleTo(double duration, float sx, float sy) : ActionInterval(duration), toX_(sx), toY_(sy) {}
   void startWithTarget(Node* target) override;
   void update(float progress) override;
@@ -50,9 +48,7 @@ class ScaleTo : public ActionInterval {
 
 class RotateTo : public ActionInterval {
  public:
-  static RotateTo* create(double duration, float degrees) {
-    return autoreleased<RotateTo>(duration, degrees);
-  }
+  static RotateTo* create(double duration, float degrees) { return autoreleased<RotateTo>(duration, degrees); }
   RotateTo(double duration, float degrees) : ActionInterval(duration), to_(degrees) {}
   void startWithTarget(Node* target) override;
   void update(float progress) override;
@@ -64,9 +60,7 @@ class RotateTo : public ActionInterval {
 // Clockwise degrees, added to the rotation the node has when it starts.
 class RotateBy : public ActionInterval {
  public:
-  static RotateBy* create(double duration, float degrees) {
-    return autoreleased<RotateBy>(duration, degrees);
-  }
+  static RotateBy* create(double duration, float degrees) { return autoreleased<RotateBy>(duration, degrees); }
   RotateBy(double duration, float degrees) : ActionInterval(duration), by_(degrees) {}
   void startWithTarget(Node* target) override;
   void update(float progress) override;
@@ -77,9 +71,7 @@ class RotateBy : public ActionInterval {
 
 class FadeTo : public ActionInterval {
  public:
-  static FadeTo* create(double duration, uint8_t opacity) {
-    return autoreleased<FadeTo>(duration, opacity);
-  }
+  static FadeTo* create(double duration, uint8_t opacity) { return autoreleased<FadeTo>(duration, opacity); }
   FadeTo(double duration, uint8_t opacity) : ActionInterval(duration), to_(opacity) {}
   void startWithTarget(Node* target) override;
   void update(float progress) override;

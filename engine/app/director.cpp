@@ -24,8 +24,8 @@ Director& Director::getInstance() {
 Director* Director::getInstanceOrNull() { return g_director; }
 
 Director::Director(Backend& backend)
-    : backend_(backend),
-      services_{scheduler_, actions_, dispatcher_, textures_, frames_, files_, backend.render(), backend.audio(), *this} {
+    : backend_(backend), services_{scheduler_, actions_,         dispatcher_,     textures_, frames_,
+                                   files_,     backend.render(), backend.audio(), *this} {
   g_director = this;
   installServices(&services_);
   trace::setClock([this] { return backend_.now(); });

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTilt = 0.35f;  // the lower corner leads, as when a page is turned by hand
-}
+}  // namespace
 
 CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   CurlMesh mesh;
@@ -22,7 +22,8 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   float fold = page.width + kTilt * page.height - progress * travel;
   // The fold line is straight: its leftmost point is at the top or the bottom edge.
   float foldTop = fold - kTilt * page.height * progress, foldBottom = fold - kTilt * page.height * (1 - progress);
-  mesh.flatUntil = std::max(0.f, std::floor(std::min(foldTop, foldBottom) / (page.width / columns)) * (page.width / columns));
+  mesh.flatUntil =
+      std::max(0.f, std::floor(std::min(foldTop, foldBottom) / (page.width / columns)) * (page.width / columns));
   for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= columns; ++i) {
       Vec2 p(page.width * i / columns, page.height * j / rows);
@@ -56,8 +57,8 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   return mesh;
 }
 
-TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress,
-                       bool backwards, TextureId pageAlreadyIn) {
+TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress, bool backwards,
+                       TextureId pageAlreadyIn) {
   Scene* under = backwards ? outScene : inScene;
   Scene* page = backwards ? inScene : outScene;
   float curl = backwards ? 1 - progress : progress;

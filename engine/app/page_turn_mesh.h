@@ -21,8 +21,8 @@ struct CurlPoint {
 
 struct CurlMesh {
   int columns = 0, rows = 0;
-  std::vector<CurlPoint> points;        // (columns + 1) * (rows + 1), row-major
-  std::vector<int> cellsBackToFront;    // cell indices, lowest first
+  std::vector<CurlPoint> points;      // (columns + 1) * (rows + 1), row-major
+  std::vector<int> cellsBackToFront;  // cell indices, lowest first
   // Every cell left of this x (design units) lies flat: the page covers all
   // that is under it there.
   float flatUntil = 0;
@@ -38,7 +38,7 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress);
 // forward turn draws its page once. Returns the target that now holds a
 // picture of a frozen page (0 when the page is the screen being entered,
 // which moves and is drawn every frame).
-TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress,
-                       bool backwards, TextureId pageAlreadyIn = 0);
+TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, float progress, bool backwards,
+                       TextureId pageAlreadyIn = 0);
 
 }  // namespace engine

@@ -28,9 +28,7 @@ bool FileUtils::isFile(const std::string& path) { return assetExists(path); }
 namespace {
 // An empty root means the platform's own asset place (Android's APK), where
 // paths are relative: "2x/common/x.png", never "/2x/common/x.png".
-std::string under(const std::string& root, const std::string& path) {
-  return root.empty() ? path : root + "/" + path;
-}
+std::string under(const std::string& root, const std::string& path) { return root.empty() ? path : root + "/" + path; }
 }  // namespace
 
 std::string FileUtils::fullPathForFilename(const std::string& relativePath) const {

@@ -56,8 +56,8 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
   if (!texture) return 0;
   int added = 0, skipped = sheet.malformed;
   for (auto& [name, rect] : sheet.frames) {
-    bool inside = rect.maxX() <= texture->width() && rect.maxY() <= texture->height() && rect.minX() >= 0 &&
-                  rect.minY() >= 0;
+    bool inside =
+        rect.maxX() <= texture->width() && rect.maxY() <= texture->height() && rect.minX() >= 0 && rect.minY() >= 0;
     if (!inside) {
       ++skipped;
       continue;

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 
+#include <SDL_log.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
-
-#include <SDL_log.h>
 
 namespace engine {
 namespace {

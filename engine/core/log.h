@@ -13,7 +13,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 namespace trace {
 // Receives (game time in seconds, channel, fields).
 using Sink = std::function<void(double, std::string_view, std::string_view)>;
-void addSink(Sink sink);   // several sinks may listen (runner output, a test's recorder)
+void addSink(Sink sink);  // several sinks may listen (runner output, a test's recorder)
 void clearSinks();
 bool active();
 void emit(std::string_view channel, std::string_view fields = {});

@@ -98,8 +98,7 @@ std::vector<EventListener*> EventDispatcher::orderedFor(Node* root) const {
     ordered.emplace_back(it->second, l);
   }
   // Topmost first; among listeners of one node, the earlier registered first.
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<EventListener*> result;
   for (auto& [index, l] : ordered) result.push_back(l);
   return result;

@@ -31,8 +31,8 @@ enum class BlendMode : uint8_t { Alpha, Additive };
 struct TextRequest {
   std::string fontPath;  // full path of a .ttf
   int pointSize = 24;
-  std::string text;      // UTF-8; '\n' breaks lines
-  int lineWidth = 0;     // wrap at this many pixels; 0 = no wrapping
+  std::string text;   // UTF-8; '\n' breaks lines
+  int lineWidth = 0;  // wrap at this many pixels; 0 = no wrapping
 };
 
 class RenderDevice {
@@ -54,11 +54,11 @@ class RenderDevice {
   // only while a screenshot is being taken).
   virtual bool drawing() const = 0;
   virtual void beginFrame(int frameWidth, int frameHeight) = 0;  // clears to black
-  virtual void setRenderTarget(TextureId target) = 0;           // 0 = the frame
+  virtual void setRenderTarget(TextureId target) = 0;            // 0 = the frame
   // Consecutive calls with the same texture and blend mode are merged into one
   // submission by the device.
-  virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
-                             int vertexCount, const int* indices, int indexCount) = 0;
+  virtual void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) = 0;
   // Limits drawing to a rectangle in frame pixels (x, y of its top-left
   // corner, y down), or lifts the limit (null). Devices that cannot clip
   // ignore it.

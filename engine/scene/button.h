@@ -15,8 +15,7 @@ class Button : public Node {
   enum class TouchEvent { Began, Moved, Ended, Cancelled };
   using Callback = std::function<void(Node* sender, TouchEvent event)>;
 
-  static Button* create(const std::string& normal, const std::string& pressed = {},
-                        const std::string& disabled = {});
+  static Button* create(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
   bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
   void addTouchEventListener(Callback callback) { callback_ = std::move(callback); }
   void setEnabled(bool enabled);

@@ -33,12 +33,14 @@ void DrawContext::popClip() {
   device_.setClipRect(innermostClip());
 }
 
-void DrawContext::drawQuad(TextureId texture, const Affine& transform, const Rect& local,
-                           const float uv[4], Color3B color, uint8_t opacity, BlendMode blend) {
+void DrawContext::drawQuad(TextureId texture, const Affine& transform, const Rect& local, const float uv[4],
+                           Color3B color, uint8_t opacity, BlendMode blend) {
   if (opacity == 0) return;
   if (const Rect* clip = innermostClip(); clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
-  const Vec2 corners[4] = {{local.minX(), local.maxY()}, {local.maxX(), local.maxY()},
-                           {local.maxX(), local.minY()}, {local.minX(), local.minY()}};
+  const Vec2 corners[4] = {{local.minX(), local.maxY()},
+                           {local.maxX(), local.maxY()},
+                           {local.maxX(), local.minY()},
+                           {local.minX(), local.minY()}};
   const float us[4] = {uv[0], uv[2], uv[2], uv[0]};
   const float vs[4] = {uv[1], uv[1], uv[3], uv[3]};
   Vertex v[4];

@@ -17,8 +17,8 @@ class DrawContext {
 
   // A quad covering `local` in node space, textured with the part `uv`
   // (u0, v0, u1, v1; v down) of `texture`.
-  void drawQuad(TextureId texture, const Affine& transform, const Rect& local, const float uv[4],
-                Color3B color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+  void drawQuad(TextureId texture, const Affine& transform, const Rect& local, const float uv[4], Color3B color,
+                uint8_t opacity, BlendMode blend = BlendMode::Alpha);
   // Limits drawing to `local` (node space under `transform`), within any
   // limit already set, until the matching popClip. Clips nest.
   void pushClip(const Affine& transform, const Rect& local);
@@ -37,9 +37,7 @@ class DrawContext {
   static constexpr int kMaxClips = 16;
   Rect clips_[kMaxClips];
   int clipDepth_ = 0;  // pushes not yet popped (may pass kMaxClips)
-  const Rect* innermostClip() const {
-    return clipDepth_ ? &clips_[std::min(clipDepth_, kMaxClips) - 1] : nullptr;
-  }
+  const Rect* innermostClip() const { return clipDepth_ ? &clips_[std::min(clipDepth_, kMaxClips) - 1] : nullptr; }
 };
 
 }  // namespace engine

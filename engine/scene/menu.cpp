@@ -27,8 +27,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
   const auto& children = getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
-    if (item && item->isVisible() && item->isEnabled() && item->getBoundingBox().containsPoint(local))
-      return item;
+    if (item && item->isVisible() && item->isEnabled() && item->getBoundingBox().containsPoint(local)) return item;
   }
   return nullptr;
 }

@@ -14,8 +14,8 @@ void MenuItem::activate() {
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed, Callback callback) {
   return createAutoreleased<MenuItemImage>(normal, pressed, std::string(), std::move(callback));
 }
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed,
-                                     const std::string& disabled, Callback callback) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                                     Callback callback) {
   return createAutoreleased<MenuItemImage>(normal, pressed, disabled, std::move(callback));
 }
 

@@ -32,10 +32,9 @@ class MenuItem : public Node {
 class MenuItemImage : public MenuItem {
  public:
   static MenuItemImage* create(const std::string& normal, const std::string& pressed, Callback callback = {});
-  static MenuItemImage* create(const std::string& normal, const std::string& pressed,
-                               const std::string& disabled, Callback callback);
-  bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-            Callback callback);
+  static MenuItemImage* create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                               Callback callback);
+  bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, Callback callback);
   void setEnabled(bool enabled) override;
   void selected() override;
   void unselected() override;

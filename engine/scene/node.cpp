@@ -25,7 +25,7 @@ void walkChildren(Node* parent, void (Node::*step)()) {
   for (const RefPtr<Node>& child : held)
     if (child->getParent() == parent) (child.get()->*step)();
 }
-}
+}  // namespace
 
 Node::Node() = default;
 
@@ -111,12 +111,8 @@ Affine Node::nodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
-  return nodeToWorldTransform().inverse().apply(worldPoint);
-}
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
-  return nodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
 
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
@@ -141,15 +137,11 @@ Action* Node::runAction(Action* action) {
 }
 void Node::stopAllActions() { services().actionManager.removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { services().actionManager.removeAction(action); }
-void Node::stopActionByTag(int tag) {
-  services().actionManager.removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { services().actionManager.removeActionByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const {
   return services().actionManager.getActionByTag(tag, const_cast<Node*>(this));
 }
-size_t Node::getNumberOfRunningActions() const {
-  return services().actionManager.numberOfRunningActionsInTarget(this);
-}
+size_t Node::getNumberOfRunningActions() const { return services().actionManager.numberOfRunningActionsInTarget(this); }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
   auto& s = services().scheduler;
@@ -164,9 +156,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 void Node::scheduleUpdate(std::function<void(float)> callback) { schedule(std::move(callback), 0, "update"); }
 void Node::unschedule(const std::string& key) { services().scheduler.unschedule(this, key); }
 void Node::unscheduleAllCallbacks() { services().scheduler.unscheduleAllFor(this); }
-bool Node::isScheduled(const std::string& key) const {
-  return services().scheduler.isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return services().scheduler.isScheduled(this, key); }
 
 void Node::onEnter() {
   running_ = true;
@@ -206,8 +196,7 @@ void Node::visit(DrawContext& context, const Affine& parentTransform, uint8_t pa
   Affine transform = parentTransform * nodeToParentTransform();
   uint8_t opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-    children_[i]->visit(context, transform, opacity);
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(context, transform, opacity);
   draw(context, transform, opacity);
   for (; i < children_.size(); ++i) children_[i]->visit(context, transform, opacity);
 }

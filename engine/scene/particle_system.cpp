@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 uint32_t g_emitterSeed = 0x9E3779B9u;
-}
+}  // namespace
 
 ParticleSystem* ParticleSystem::create(const ParticleSettings& settings) {
   return createAutoreleased<ParticleSystem>(settings);
@@ -56,10 +56,9 @@ void ParticleSystem::emit() {
   float life = std::max(p.life, 1e-3f);
   p.sizeDelta = (end - p.size) / life;
   auto pick = [&](const Colour4F& c, const Colour4F& v) {
-    return Colour4F{std::clamp(c.r + v.r * randomMinus1To1(), 0.f, 1.f),
-                    std::clamp(c.g + v.g * randomMinus1To1(), 0.f, 1.f),
-                    std::clamp(c.b + v.b * randomMinus1To1(), 0.f, 1.f),
-                    std::clamp(c.a + v.a * randomMinus1To1(), 0.f, 1.f)};
+    return Colour4F{
+        std::clamp(c.r + v.r * randomMinus1To1(), 0.f, 1.f), std::clamp(c.g + v.g * randomMinus1To1(), 0.f, 1.f),
+        std::clamp(c.b + v.b * randomMinus1To1(), 0.f, 1.f), std::clamp(c.a + v.a * randomMinus1To1(), 0.f, 1.f)};
   };
   p.colour = pick(s.startColour, s.startColourVar);
   Colour4F endColour = pick(s.endColour, s.endColourVar);

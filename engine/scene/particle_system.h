@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/assets/texture_cache.h"
+#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "engine/scene/particle_presets.h"
 

@@ -93,8 +93,8 @@ void Sprite::draw(DrawContext& context, const Affine& transform, uint8_t opacity
   if (!texture_ || rect_.size.width <= 0) return;
   float w = float(texture_->width()), h = float(texture_->height());
   const float uv[4] = {rect_.minX() / w, rect_.minY() / h, rect_.maxX() / w, rect_.maxY() / h};
-  context.drawQuad(texture_->id(), transform, Rect(0, 0, contentSize_.width, contentSize_.height), uv,
-                   color_, opacity, additive_ ? BlendMode::Additive : BlendMode::Alpha);
+  context.drawQuad(texture_->id(), transform, Rect(0, 0, contentSize_.width, contentSize_.height), uv, color_, opacity,
+                   additive_ ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // picture leaves an empty sprite (content size zero) and one log line.
 #include <string>
 
-#include "engine/core/ref.h"
 #include "engine/assets/texture_cache.h"
+#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -15,9 +15,9 @@
 namespace engine {
 namespace {
 // Glide: the speed falls by e^(-kDeceleration·t); below kRestSpeed it stops.
-constexpr float kDeceleration = 4;   // per second
-constexpr float kRestSpeed = 10;     // design units per second
-constexpr float kMaxSpeed = 6000;    // a wild flick still glides sensibly
+constexpr float kDeceleration = 4;       // per second
+constexpr float kRestSpeed = 10;         // design units per second
+constexpr float kMaxSpeed = 6000;        // a wild flick still glides sensibly
 constexpr double kVelocityWindow = 0.1;  // seconds of finger movement that set the speed
 constexpr double kFrame = 1.0 / 60;
 

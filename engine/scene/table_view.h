@@ -44,7 +44,7 @@ class TableViewCell : public Node {
 
 class TableView : public Node {
  public:
-  enum class Direction { Vertical };  // the only direction the game scrolls
+  enum class Direction { Vertical };           // the only direction the game scrolls
   enum class FillOrder { TopDown, BottomUp };  // where row 0 sits at the start
 
   // Movement (design units) below which a touch is still a tap.
@@ -87,7 +87,7 @@ class TableView : public Node {
 
   float contentHeight() const { return cellSize_.height * float(cellCount_); }
   float startOffset() const;
-  float rowY(int row) const;  // the cell's lower edge in the content
+  float rowY(int row) const;       // the cell's lower edge in the content
   bool moveContent(float offset);  // false when it hit an end
   void updateCells();
   void releaseAllCells();

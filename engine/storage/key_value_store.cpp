@@ -1,13 +1,14 @@
 #include "engine/storage/key_value_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -115,8 +116,7 @@ std::string KeyValueStore::serialise(const std::map<std::string, int>& values) {
   return text;
 }
 
-bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values,
-                          std::vector<int>* refusedLines) {
+bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values, std::vector<int>* refusedLines) {
   std::map<std::string, int> parsed;
   std::string_view rest(text);
   int number = 0;

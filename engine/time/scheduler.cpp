@@ -7,8 +7,8 @@ namespace {
 constexpr double kEpsilon = 1e-9;  // absorbs the rounding of summed frame times
 }
 
-void Scheduler::schedule(const void* owner, const std::string& key, Callback callback,
-                         float interval, unsigned repeats, float delay) {
+void Scheduler::schedule(const void* owner, const std::string& key, Callback callback, float interval, unsigned repeats,
+                         float delay) {
   unschedule(owner, key);
   auto t = std::make_shared<Timer>();
   t->owner = owner;
@@ -31,9 +31,8 @@ void Scheduler::unscheduleAllFor(const void* owner) {
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) {
-    return !t->dead && t->owner == owner && t->key == key;
-  });
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&](const auto& t) { return !t->dead && t->owner == owner && t->key == key; });
 }
 
 void Scheduler::pause(const void* owner) { paused_.insert(owner); }
@@ -80,8 +79,7 @@ void Scheduler::update(double dt) {
     }
   }
   --updating_;
-  if (updating_ == 0)
-    std::erase_if(timers_, [](const auto& t) { return t->dead; });
+  if (updating_ == 0) std::erase_if(timers_, [](const auto& t) { return t->dead; });
 }
 
 }  // namespace engine

@@ -26,7 +26,10 @@ class Scheduler {
   void unschedule(const void* owner, const std::string& key);
   void unscheduleAllFor(const void* owner);
   // Drops every trace of an owner that is going away.
-  void forget(const void* owner) { unscheduleAllFor(owner); paused_.erase(owner); }
+  void forget(const void* owner) {
+    unscheduleAllFor(owner);
+    paused_.erase(owner);
+  }
   bool isScheduled(const void* owner, const std::string& key) const;
   void pause(const void* owner);
   void resume(const void* owner);

@@ -15,8 +15,8 @@ class GoogleAnalyticsClient {
   virtual ~GoogleAnalyticsClient() = default;
   // `configuration` null means: the client's own stored configuration.
   virtual void init(const char* configuration) = 0;
-  virtual void logEvent(const std::string& category, const std::string& action,
-                        const std::string& label, long value) = 0;
+  virtual void logEvent(const std::string& category, const std::string& action, const std::string& label,
+                        long value) = 0;
 };
 
 class FlurryClient {
@@ -29,7 +29,8 @@ class FlurryClient {
 
 // Desktop clients: one JSON object per call, appended to `path` (the data
 // directory's "analytics.jsonl"; both clients may share it), e.g.
-//   {"service":"ga","category":"MAIN MENU","action":"button tap","label":"INFO BUTTON tapped","value":0,"time":"2026-12-23T10:00:00Z"}
+//   {"service":"ga","category":"MAIN MENU","action":"button tap","label":"INFO BUTTON
+//   tapped","value":0,"time":"2026-12-23T10:00:00Z"}
 //   {"service":"flurry","event":"MAIN MENU","params":{"action":"button tap","label":"INFO BUTTON tapped"},"time":"..."}
 //   {"service":"ga.init","configuration":null,"time":"..."}   {"service":"flurry.init","time":"..."}
 // The file is opened on the first line; a failure to open or write is logged

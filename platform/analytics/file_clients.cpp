@@ -35,8 +35,7 @@ class FileGoogleAnalytics final : public GoogleAnalyticsClient {
     file_.appendLine(finish(std::move(line)));
   }
 
-  void logEvent(const std::string& category, const std::string& action, const std::string& label,
-                long value) override {
+  void logEvent(const std::string& category, const std::string& action, const std::string& label, long value) override {
     std::string line = "{";
     appendField(line, "service", "ga");
     appendField(line, "category", category);

@@ -10,10 +10,8 @@ class RecordingGoogleAnalytics final : public GoogleAnalyticsClient {
   void init(const char* configuration) override {
     into_->events.push_back({.service = "ga.init", .name = configuration ? configuration : ""});
   }
-  void logEvent(const std::string& category, const std::string& action, const std::string& label,
-                long value) override {
-    into_->events.push_back(
-        {.service = "ga", .name = category, .action = action, .label = label, .value = value});
+  void logEvent(const std::string& category, const std::string& action, const std::string& label, long value) override {
+    into_->events.push_back({.service = "ga", .name = category, .action = action, .label = label, .value = value});
   }
 
  private:

@@ -12,9 +12,9 @@ inline constexpr const char* kHideKidozFeed = "hideKidozFeed";
 inline constexpr const char* kShowKidozInterstitial = "showKidozInterstitial";
 
 // Analytics, one set of methods per service: "()V" to start, texts to log.
-inline constexpr const char* kInitGoogleAnalytics = "initGoogleAnalytics";                // ()V
-inline constexpr const char* kLogGoogleAnalyticsEvent = "logGoogleAnalyticsEvent";        // (String, String, String, long)
-inline constexpr const char* kInitFlurry = "initFlurry";                                  // ()V
+inline constexpr const char* kInitGoogleAnalytics = "initGoogleAnalytics";          // ()V
+inline constexpr const char* kLogGoogleAnalyticsEvent = "logGoogleAnalyticsEvent";  // (String, String, String, long)
+inline constexpr const char* kInitFlurry = "initFlurry";                            // ()V
 inline constexpr const char* kLogFlurryEvent = "logFlurryEvent";  // (String name, String[] key, value, key, value ...)
 
 // The game ended its own run: the activity finishes ("()V").

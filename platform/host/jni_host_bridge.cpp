@@ -108,7 +108,8 @@ class JniHostBridge final : public HostBridge {
                    const std::vector<HostArgument>& arguments) {
     // JNI functions must not run over a pending exception; it is not ours to
     // keep, and leaving it would break the next Java call anyway.
-    if (clearException(env)) engine::log("host call %s: cleared a Java exception left by earlier code", methodName.c_str());
+    if (clearException(env))
+      engine::log("host call %s: cleared a Java exception left by earlier code", methodName.c_str());
     std::replace(className.begin(), className.end(), '.', '/');  // accept "a.b.C" too
     jclass type = env->FindClass(className.c_str());
     if (!type) {

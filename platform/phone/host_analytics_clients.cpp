@@ -18,8 +18,7 @@ class HostGoogleAnalytics final : public GoogleAnalyticsClient {
     host_->callStaticVoid(kHostActivityClass, kInitGoogleAnalytics);
   }
 
-  void logEvent(const std::string& category, const std::string& action, const std::string& label,
-                long value) override {
+  void logEvent(const std::string& category, const std::string& action, const std::string& label, long value) override {
     host_->callStatic(kHostActivityClass, kLogGoogleAnalyticsEvent,
                       {category, action, label, static_cast<long long>(value)});
   }

@@ -18,9 +18,7 @@ class HostAnalytics : public testing::Test {
     ga = platform::makeHostGoogleAnalytics(platform::makeJniHostBridge(java_host::vm()));
     flurry = platform::makeHostFlurry(platform::makeJniHostBridge(java_host::vm()));
   }
-  static std::u16string line(const std::string& text) {
-    return java_host::u("TovelarkAnalytics: " + text + kUnlinked);
-  }
+  static std::u16string line(const std::string& text) { return java_host::u("TovelarkAnalytics: " + text + kUnlinked); }
 
   LogCapture log;
   std::unique_ptr<platform::GoogleAnalyticsClient> ga;
@@ -36,12 +34,11 @@ TEST_F(HostAnalytics, EveryCallReachesItsJavaMethodWithItsTexts) {
   flurry->logEvent("MAIN MENU", {{"action", "button tap"}, {"label", "INFO BUTTON tapped"}});
   ga->logEvent("MORE APPS", "store button tap", "THE LAMB'S DAY", 7);
 
-  std::u16string expected = line("ga.init") + u"\n" + line("flurry.init") + u"\n" +
-                            line("ga App launched for the first time|||0") + u"\n" +
-                            line("flurry App launched for the first time") + u"\n" +
-                            line("ga MAIN MENU|button tap|INFO BUTTON tapped|0") + u"\n" +
-                            line("flurry MAIN MENU|action=button tap|label=INFO BUTTON tapped") + u"\n" +
-                            line("ga MORE APPS|store button tap|THE LAMB'S DAY|7");
+  std::u16string expected =
+      line("ga.init") + u"\n" + line("flurry.init") + u"\n" + line("ga App launched for the first time|||0") + u"\n" +
+      line("flurry App launched for the first time") + u"\n" + line("ga MAIN MENU|button tap|INFO BUTTON tapped|0") +
+      u"\n" + line("flurry MAIN MENU|action=button tap|label=INFO BUTTON tapped") + u"\n" +
+      line("ga MORE APPS|store button tap|THE LAMB'S DAY|7");
   EXPECT_EQ(java_host::loggedLines(), expected);
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }

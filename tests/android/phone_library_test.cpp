@@ -2,10 +2,9 @@
 // JNI_OnLoad gets the Java VM, SDL_main runs the game (offscreen, silent)
 // against the app's real host activity. The back key on the main menu ends
 // the run, and the activity is asked to finish.
+#include <SDL.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +70,7 @@ TEST(PhoneLibrary, RunsTheMenuAndFinishesTheActivityWhenTheGameEnds) {
   TempFolder data;
   std::string dataDir = data.file("");
   std::vector<std::string> arguments = {"app_process", "--assets", TOVELARK_ASSET_DIR, "--data-dir", dataDir,
-                                        "--seconds", "20"};
+                                        "--seconds",   "20"};
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);

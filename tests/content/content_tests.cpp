@@ -2,12 +2,12 @@
 // IHDR header, sprite sheets parsed with pugixml. Tables of cases; one test per rule.
 #include <gtest/gtest.h>
 
-#include "content_tree.h"
-
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "content_tree.h"
 
 using namespace content;
 
@@ -30,38 +30,75 @@ struct Pattern {
 };
 
 const Pattern kPictures[] = {
-    {"mainMenu/bg_splash.png", 0, -1}, {"mainMenu/bg_mainMenu.png", 0, -1},
-    {"mainMenu/bn_play_1.png", 0, -1}, {"mainMenu/bn_play_2.png", 0, -1},
-    {"mainMenu/bn_play.png", 0, -1}, {"mainMenu/holder.png", 0, -1},
+    {"mainMenu/bg_splash.png", 0, -1},
+    {"mainMenu/bg_mainMenu.png", 0, -1},
+    {"mainMenu/bn_play_1.png", 0, -1},
+    {"mainMenu/bn_play_2.png", 0, -1},
+    {"mainMenu/bn_play.png", 0, -1},
+    {"mainMenu/holder.png", 0, -1},
     {"mainMenu/bn_info.png", 0, -1},
-    {"mainMenu/appShowcase/appShowcase_1.png", 0, -1}, {"mainMenu/appShowcase/appShowcase_2.png", 0, -1},
-    {"mainMenu/appShowcase/appShowcase_3.png", 0, -1}, {"mainMenu/appShowcase/appShowcase_%d.png", 7, 10},
-    {"0_childLock/base/bg_black.png", 0, -1}, {"0_childLock/base/base_blue.png", 0, -1},
-    {"0_childLock/bn_close/bn_close_0.png", 0, -1}, {"0_childLock/bn_close/bn_close_1.png", 0, -1},
-    {"0_childLock/bn_blue/bn_blue_%d_0.png", 1, 9}, {"0_childLock/bn_blue/bn_blue_%d_1.png", 1, 9},
+    {"mainMenu/appShowcase/appShowcase_1.png", 0, -1},
+    {"mainMenu/appShowcase/appShowcase_2.png", 0, -1},
+    {"mainMenu/appShowcase/appShowcase_3.png", 0, -1},
+    {"mainMenu/appShowcase/appShowcase_%d.png", 7, 10},
+    {"0_childLock/base/bg_black.png", 0, -1},
+    {"0_childLock/base/base_blue.png", 0, -1},
+    {"0_childLock/bn_close/bn_close_0.png", 0, -1},
+    {"0_childLock/bn_close/bn_close_1.png", 0, -1},
+    {"0_childLock/bn_blue/bn_blue_%d_0.png", 1, 9},
+    {"0_childLock/bn_blue/bn_blue_%d_1.png", 1, 9},
     {"0_childLock/bn_blue/bn_blue_0.png", 0, -1},
-    {"common/bn_prev.png", 0, -1}, {"common/bn_next.png", 0, -1}, {"common/bn_home.png", 0, -1},
-    {"common/bn_question.png", 0, -1}, {"common/bn_sound1.png", 0, -1},
-    {"common/bn_sound2.png", 0, -1}, {"common/star.png", 0, -1}, {"common/holder.png", 0, -1},
-    {"game_1/1_bg.png", 0, -1}, {"game_1/1_sticker%d.png", 1, 4}, {"game_1/1_final%d.png", 1, 4},
-    {"game_2/2_bg.png", 0, -1}, {"game_2/2_ch1_0.png", 0, -1}, {"game_2/2_ch2_0.png", 0, -1},
-    {"game_2/2_smoke.png", 0, -1}, {"game_2/2_color1_%d.png", 1, 3}, {"game_2/2_color2_%d.png", 1, 3},
-    {"game_3/3_bg.png", 0, -1}, {"game_3/3_path_v.png", 0, -1}, {"game_3/3_path_h.png", 0, -1},
-    {"game_3/3_gate_1.png", 0, -1}, {"game_3/3_head.png", 0, -1}, {"game_3/3_final.png", 0, -1},
-    {"game_4/4_bg.png", 0, -1}, {"game_4/4_lamb_0.png", 0, -1}, {"game_4/4_lamb_1.png", 0, -1},
-    {"game_5/5_bg.png", 0, -1}, {"game_5/5_card_%d.png", 0, 11}, {"game_5/5_ready1.png", 0, -1},
-    {"game_6/6_bg1.png", 0, -1}, {"game_6/6_bg2.png", 0, -1}, {"game_6/6_bg3.png", 0, -1},
-    {"game_6/6_holder.png", 0, -1}, {"game_6/6_head_1.png", 0, -1}, {"game_6/6_head_2.png", 0, -1},
+    {"common/bn_prev.png", 0, -1},
+    {"common/bn_next.png", 0, -1},
+    {"common/bn_home.png", 0, -1},
+    {"common/bn_question.png", 0, -1},
+    {"common/bn_sound1.png", 0, -1},
+    {"common/bn_sound2.png", 0, -1},
+    {"common/star.png", 0, -1},
+    {"common/holder.png", 0, -1},
+    {"game_1/1_bg.png", 0, -1},
+    {"game_1/1_sticker%d.png", 1, 4},
+    {"game_1/1_final%d.png", 1, 4},
+    {"game_2/2_bg.png", 0, -1},
+    {"game_2/2_ch1_0.png", 0, -1},
+    {"game_2/2_ch2_0.png", 0, -1},
+    {"game_2/2_smoke.png", 0, -1},
+    {"game_2/2_color1_%d.png", 1, 3},
+    {"game_2/2_color2_%d.png", 1, 3},
+    {"game_3/3_bg.png", 0, -1},
+    {"game_3/3_path_v.png", 0, -1},
+    {"game_3/3_path_h.png", 0, -1},
+    {"game_3/3_gate_1.png", 0, -1},
+    {"game_3/3_head.png", 0, -1},
+    {"game_3/3_final.png", 0, -1},
+    {"game_4/4_bg.png", 0, -1},
+    {"game_4/4_lamb_0.png", 0, -1},
+    {"game_4/4_lamb_1.png", 0, -1},
+    {"game_5/5_bg.png", 0, -1},
+    {"game_5/5_card_%d.png", 0, 11},
+    {"game_5/5_ready1.png", 0, -1},
+    {"game_6/6_bg1.png", 0, -1},
+    {"game_6/6_bg2.png", 0, -1},
+    {"game_6/6_bg3.png", 0, -1},
+    {"game_6/6_holder.png", 0, -1},
+    {"game_6/6_head_1.png", 0, -1},
+    {"game_6/6_head_2.png", 0, -1},
     {"game_6/6_final.png", 0, -1},
-    {"game_7/7_bg.png", 0, -1}, {"game_7/7_heart.png", 0, -1},
+    {"game_7/7_bg.png", 0, -1},
+    {"game_7/7_heart.png", 0, -1},
     {"game_8/8_card_%d.png", 1, 3},
-    {"0_moreSection/bgs/bg_focusArea_%d.png", 1, 6}, {"0_moreSection/bgs/bg_moreApps.png", 0, -1},
+    {"0_moreSection/bgs/bg_focusArea_%d.png", 1, 6},
+    {"0_moreSection/bgs/bg_moreApps.png", 0, -1},
     {"0_moreSection/buttons/bn_focusArea_%d_0.png", 1, 6},
     {"0_moreSection/buttons/bn_focusArea_%d_1.png", 1, 6},
-    {"0_moreSection/buttons/bn_privacy.png", 0, -1}, {"0_moreSection/buttons/bn_more.png", 0, -1},
-    {"0_moreSection/buttons/bn_close.png", 0, -1}, {"0_moreSection/buttons/bn_info.png", 0, -1},
-    {"0_moreSection/buttons/bn_googlePlay.png", 0, -1}, {"0_moreSection/buttons/bn_amazon.png", 0, -1},
-    {"0_moreSection/buttons/bn_soon_1.png", 0, -1}, {"0_moreSection/buttons/bn_soon_2.png", 0, -1},
+    {"0_moreSection/buttons/bn_privacy.png", 0, -1},
+    {"0_moreSection/buttons/bn_more.png", 0, -1},
+    {"0_moreSection/buttons/bn_close.png", 0, -1},
+    {"0_moreSection/buttons/bn_info.png", 0, -1},
+    {"0_moreSection/buttons/bn_googlePlay.png", 0, -1},
+    {"0_moreSection/buttons/bn_amazon.png", 0, -1},
+    {"0_moreSection/buttons/bn_soon_1.png", 0, -1},
+    {"0_moreSection/buttons/bn_soon_2.png", 0, -1},
     {"0_moreSection/apps/ma_%d.png", 1, 10},
 };
 
@@ -77,27 +114,37 @@ std::vector<std::string> expand(const Pattern& p) {
 
 // Sheets and the frames they must hold ("prefix%d.png" for from..to).
 struct SheetCase {
-  const char* sheet;   // without extension
-  const char* frame;   // printf pattern of the frame names
+  const char* sheet;  // without extension
+  const char* frame;  // printf pattern of the frame names
   int from, to;
 };
 
 const SheetCase kSheets[] = {
-    {"game_2/2_ch1", "2_ch1_%d.png", 1, 9},   {"game_2/2_ch2", "2_ch2_%d.png", 1, 26},
-    {"game_3/3_ch", "3_ch_%d.png", 0, 13},    {"game_4/4_ch1", "4_ch1_%d.png", 0, 8},
-    {"game_4/4_ch2", "4_ch2_%d.png", 0, 12},  {"game_4/4_ch3", "4_ch3_%d.png", 1, 9},
-    {"game_4/4_ch4", "4_ch4_%d.png", 0, 12},  {"game_4/4_ch5", "4_ch5_%d.png", 0, 8},
+    {"game_2/2_ch1", "2_ch1_%d.png", 1, 9},    {"game_2/2_ch2", "2_ch2_%d.png", 1, 26},
+    {"game_3/3_ch", "3_ch_%d.png", 0, 13},     {"game_4/4_ch1", "4_ch1_%d.png", 0, 8},
+    {"game_4/4_ch2", "4_ch2_%d.png", 0, 12},   {"game_4/4_ch3", "4_ch3_%d.png", 1, 9},
+    {"game_4/4_ch4", "4_ch4_%d.png", 0, 12},   {"game_4/4_ch5", "4_ch5_%d.png", 0, 8},
     {"game_6/6_lamb", "6_lamb_%d.png", 1, 16}, {"game_7/7_ch1", "7_ch1_%d.png", 0, 7},
-    {"game_7/7_ch2", "7_ch2_%d.png", 0, 8},   {"game_7/7_ch3", "7_ch3_%d.png", 0, 9},
-    {"game_7/7_ch4", "7_ch4_%d.png", 0, 11},  {"game_7/7_ch5", "7_ch5_%d.png", 0, 8},
+    {"game_7/7_ch2", "7_ch2_%d.png", 0, 8},    {"game_7/7_ch3", "7_ch3_%d.png", 0, 9},
+    {"game_7/7_ch4", "7_ch4_%d.png", 0, 11},   {"game_7/7_ch5", "7_ch5_%d.png", 0, 8},
 };
 
 const char* kBackgrounds[] = {
-    "mainMenu/bg_splash.png", "mainMenu/bg_mainMenu.png", "game_1/1_bg.png", "game_2/2_bg.png",
-    "game_3/3_bg.png", "game_4/4_bg.png", "game_5/5_bg.png", "game_6/6_bg1.png", "game_7/7_bg.png",
-    "0_moreSection/bgs/bg_focusArea_1.png", "0_moreSection/bgs/bg_focusArea_2.png",
-    "0_moreSection/bgs/bg_focusArea_3.png", "0_moreSection/bgs/bg_focusArea_4.png",
-    "0_moreSection/bgs/bg_focusArea_5.png", "0_moreSection/bgs/bg_focusArea_6.png",
+    "mainMenu/bg_splash.png",
+    "mainMenu/bg_mainMenu.png",
+    "game_1/1_bg.png",
+    "game_2/2_bg.png",
+    "game_3/3_bg.png",
+    "game_4/4_bg.png",
+    "game_5/5_bg.png",
+    "game_6/6_bg1.png",
+    "game_7/7_bg.png",
+    "0_moreSection/bgs/bg_focusArea_1.png",
+    "0_moreSection/bgs/bg_focusArea_2.png",
+    "0_moreSection/bgs/bg_focusArea_3.png",
+    "0_moreSection/bgs/bg_focusArea_4.png",
+    "0_moreSection/bgs/bg_focusArea_5.png",
+    "0_moreSection/bgs/bg_focusArea_6.png",
     "0_moreSection/bgs/bg_moreApps.png",
 };
 
@@ -152,8 +199,7 @@ bool isSheetTexture(const fs::path& png) {
 TEST(Content, EveryPictureExistsAtBothScales) {
   for (const auto& p : kPictures)
     for (const auto& rel : expand(p))
-      for (const char* sc : kScales)
-        EXPECT_TRUE(pngSize(kRoot / sc / rel).has_value()) << sc << "/" << rel;
+      for (const char* sc : kScales) EXPECT_TRUE(pngSize(kRoot / sc / rel).has_value()) << sc << "/" << rel;
 }
 
 TEST(Content, BackgroundsAre1136x768And568x384) {
@@ -231,8 +277,7 @@ TEST(Content, SheetFramesDoNotOverlapAndKeepPadding) {
       for (size_t i = 0; i < rs.size(); ++i)
         for (size_t j = i + 1; j < rs.size(); ++j) {
           const Rect &a = rs[i], &b = rs[j];
-          bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y ||
-                       b.y + b.h + 2 <= a.y;
+          bool apart = a.x + a.w + 2 <= b.x || b.x + b.w + 2 <= a.x || a.y + a.h + 2 <= b.y || b.y + b.h + 2 <= a.y;
           EXPECT_TRUE(apart) << sc << "/" << c.sheet << ": frames closer than 2 px";
         }
     }
@@ -243,11 +288,9 @@ TEST(Content, CardFacesHaveTheCardBackSize) {
     auto back = pngSize(kRoot / sc / "game_5/5_card_0.png");
     ASSERT_TRUE(back);
     for (int n = 1; n <= 11; ++n)
-      EXPECT_EQ(pngSize(kRoot / sc / fmt("game_5/5_card_%d.png", n)).value_or(Size{}), *back)
-          << sc << " 5_card_" << n;
+      EXPECT_EQ(pngSize(kRoot / sc / fmt("game_5/5_card_%d.png", n)).value_or(Size{}), *back) << sc << " 5_card_" << n;
     for (int n = 1; n <= 3; ++n)
-      EXPECT_EQ(pngSize(kRoot / sc / fmt("game_8/8_card_%d.png", n)).value_or(Size{}), *back)
-          << sc << " 8_card_" << n;
+      EXPECT_EQ(pngSize(kRoot / sc / fmt("game_8/8_card_%d.png", n)).value_or(Size{}), *back) << sc << " 8_card_" << n;
   }
 }
 
@@ -301,8 +344,7 @@ TEST(Content, CatalogueBannersShareOneSize) {
     auto first = pngSize(kRoot / sc / "0_moreSection/apps/ma_1.png");
     ASSERT_TRUE(first);
     for (int k = 2; k <= 10; ++k)
-      EXPECT_EQ(pngSize(kRoot / sc / fmt("0_moreSection/apps/ma_%d.png", k)).value_or(Size{}),
-                *first)
+      EXPECT_EQ(pngSize(kRoot / sc / fmt("0_moreSection/apps/ma_%d.png", k)).value_or(Size{}), *first)
           << sc << " ma_" << k;
   }
 }
@@ -321,9 +363,8 @@ TEST(Content, ButtonStatesShareTheirSize) {
                 pngSize(kRoot / sc / fmt("0_childLock/bn_blue/bn_blue_%d_1.png", d)).value_or(Size{1, 1}))
           << sc << " key " << d;
     for (int i = 1; i <= 6; ++i)
-      EXPECT_EQ(
-          pngSize(kRoot / sc / fmt("0_moreSection/buttons/bn_focusArea_%d_0.png", i)).value_or(Size{}),
-          pngSize(kRoot / sc / fmt("0_moreSection/buttons/bn_focusArea_%d_1.png", i)).value_or(Size{1, 1}))
+      EXPECT_EQ(pngSize(kRoot / sc / fmt("0_moreSection/buttons/bn_focusArea_%d_0.png", i)).value_or(Size{}),
+                pngSize(kRoot / sc / fmt("0_moreSection/buttons/bn_focusArea_%d_1.png", i)).value_or(Size{1, 1}))
           << sc << " focus area " << i;
   }
 }

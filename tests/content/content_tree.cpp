@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <pugixml.hpp>
 #include <regex>
 
 namespace content {
@@ -18,8 +18,7 @@ std::optional<Size> pngSize(const fs::path& p) {
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (!std::equal(sig, sig + 8, b) || std::string(b + 12, b + 16) != "IHDR") return std::nullopt;
   auto be32 = [&](int o) {
-    return int((uint32_t(b[o]) << 24) | (uint32_t(b[o + 1]) << 16) | (uint32_t(b[o + 2]) << 8) |
-               uint32_t(b[o + 3]));
+    return int((uint32_t(b[o]) << 24) | (uint32_t(b[o + 1]) << 16) | (uint32_t(b[o + 2]) << 8) | uint32_t(b[o + 3]));
   };
   return Size{be32(16), be32(20)};
 }

@@ -2,10 +2,10 @@
 // game would show it cut off by a straight line (a hand, an ear, a hoof).
 #include <gtest/gtest.h>
 
-#include "content_tree.h"
-
 #include <string>
 #include <vector>
+
+#include "content_tree.h"
 
 using namespace content;
 
@@ -18,7 +18,7 @@ const char* kScales[] = {"2x", "1x"};
 
 // Character pictures shown on their own (outlines and single frames), beside the sheets.
 const char* kLoosePictures[] = {
-    "game_2/2_ch1_0.png", "game_2/2_ch2_0.png", "game_4/4_lamb_0.png", "game_4/4_lamb_1.png",
+    "game_2/2_ch1_0.png", "game_2/2_ch2_0.png",  "game_4/4_lamb_0.png", "game_4/4_lamb_1.png",
     "game_3/3_head.png",  "game_6/6_head_1.png", "game_6/6_head_2.png", "common/star.png",
 };
 

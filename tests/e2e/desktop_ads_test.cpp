@@ -1,5 +1,7 @@
 // The host's ads as the desktop shows them: placeholders drawn over the real
 // game, checked in headless screenshots taken on virtual time.
+#include "runner/desktop_ads.h"
+
 #include <SDL_image.h>
 
 #include "activities/activity_ring.h"
@@ -7,7 +9,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "platform/host/host_activity.h"
 #include "platform/services.h"
-#include "runner/desktop_ads.h"
 #include "tests/game/game_fixture.h"
 
 using engine::Color3B;

@@ -46,8 +46,7 @@ int compare(const char* a, const char* b) {
   int status = 1;
   if (first && second) {
     if (first->w != second->w || first->h != second->h) {
-      std::fprintf(stderr, "png_check: %s is %dx%d, %s is %dx%d\n", a, first->w, first->h, b,
-                   second->w, second->h);
+      std::fprintf(stderr, "png_check: %s is %dx%d, %s is %dx%d\n", a, first->w, first->h, b, second->w, second->h);
     } else {
       long differing = 0;
       for (int y = 0; y < first->h; ++y)

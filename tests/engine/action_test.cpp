@@ -30,8 +30,8 @@ TEST_F(ActionTest, StoppingFromInsideACallbackEndsTheSequence) {
   Node* node = Node::create();
   scene()->addChild(node);
   int after = 0;
-  node->runAction(Sequence::create({CallFunc::create([node] { node->stopAllActions(); }),
-                                    CallFunc::create([&] { ++after; })}));
+  node->runAction(
+      Sequence::create({CallFunc::create([node] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })}));
   // A callback that removes the whole node, with its actions.
   Node* other = Node::create();
   scene()->addChild(other);
@@ -49,7 +49,8 @@ TEST_F(ActionTest, ActionsDieWithTheirNode) {
   {
     Node* node = Node::create();
     scene()->addChild(node);
-    node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })})));
+    node->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++calls; })})));
     watched = node;
     advance(0.25);
     EXPECT_EQ(calls, 2);
@@ -75,8 +76,8 @@ TEST_F(ActionTest, RepeatForeverKeepsExactTimeAcrossCycles) {
   Node* node = Node::create();
   scene()->addChild(node);
   int cycles = 0;
-  node->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 1.0f),
-                                                          CallFunc::create([&] { ++cycles; })})));
+  node->runAction(RepeatForever::create(
+      Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 1.0f), CallFunc::create([&] { ++cycles; })})));
   frames(1);
   advance(10.0);
   EXPECT_EQ(cycles, 10);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/animate.h"
-#include "engine/app/transition.h"
 #include "engine/app/director.h"
+#include "engine/app/transition.h"
 #include "engine/assets/asset_file.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"

@@ -1,6 +1,7 @@
+#include "engine/action/delayed_call.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/action/delayed_call.h"
 #include "engine/app/director.h"
 #include "engine_fixture.h"
 
@@ -17,9 +18,17 @@ TEST_F(DelayedCallTest, CallsRunInTurnAtTheSumOfTheirDelays) {
   Node* node = Node::create();
   scene()->addChild(node);
   std::vector<std::pair<char, double>> calls;
-  runAfter(node, {{0.5, [&] { calls.push_back({'a', now()}); }},
-                  {0, [&] { calls.push_back({'b', now()}); }},
-                  {1.25, [&] { calls.push_back({'c', now()}); }}});
+  runAfter(node, {{0.5,
+                   [&] {
+                     calls.push_back({'a', now()});
+                   }},
+                  {0,
+                   [&] {
+                     calls.push_back({'b', now()});
+                   }},
+                  {1.25, [&] {
+                     calls.push_back({'c', now()});
+                   }}});
   frames(1);
   double start = now();
   advance(1.0);
@@ -43,9 +52,9 @@ TEST_F(DelayedCallTest, StopsWithTheNodesActions) {
     std::function<void(Node*, Action*)> cancel;
   };
   for (const Case& c : std::vector<Case>{
-           {"stopAllActions", [](Node* n, Action*) { n->stopAllActions(); }},
-           {"removeFromParent", [](Node* n, Action*) { n->removeFromParent(); }},
-           {"stopAction", [](Node* n, Action* a) { n->stopAction(a); }},
+           {"stopAllActions", [](Node*n, Action*) { n->stopAllActions(); }},
+           {"removeFromParent", [](Node*n, Action*) { n->removeFromParent(); }},
+           {"stopAction", [](Node*n, Action*a) { n->stopAction(a); }},
        }) {
     SCOPED_TRACE(c.name);
     calls = 0;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/storage/key_value_store.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/storage/key_value_store.h"
 #include "engine_fixture.h"
 
 using engine::KeyValueStore;
@@ -66,7 +66,11 @@ TEST_F(KeyValueStoreTest, EveryLineThatParsesCountsAndOnlyAFileThatIsNoStoreIsSe
     std::vector<std::string> logs;  // after "log store file <file>"
     bool setAside;
   } cases[] = {
-      {"CRLF line ends", "tovelark-store 1\r\nfirsttime=1\r\nother=-2\r\n", {{"firsttime", 1}, {"other", -2}}, {}, false},
+      {"CRLF line ends",
+       "tovelark-store 1\r\nfirsttime=1\r\nother=-2\r\n",
+       {{"firsttime", 1}, {"other", -2}},
+       {},
+       false},
       {"bad lines among good ones",
        "tovelark-store 1\nfirsttime=1\nbig=2147483648\n" + longKey + "=1\na=1=2\nnothing\nhex=0x10\nlast=-2147483648",
        {{"firsttime", 1}, {"last", INT32_MIN}},
@@ -74,8 +78,11 @@ TEST_F(KeyValueStoreTest, EveryLineThatParsesCountsAndOnlyAFileThatIsNoStoreIsSe
        false},
       {"junk", std::string("garbage\0\x01", 9), {}, {" is not a store; starting empty (kept as "}, true},
       {"an empty file", "", {}, {" is not a store; starting empty (kept as "}, true},
-      {"a file over 1 MiB", "tovelark-store 1\n" + std::string(KeyValueStore::kMaxFileBytes, '\n'), {},
-       {" is larger than 1 MiB; starting empty (kept as "}, true},
+      {"a file over 1 MiB",
+       "tovelark-store 1\n" + std::string(KeyValueStore::kMaxFileBytes, '\n'),
+       {},
+       {" is larger than 1 MiB; starting empty (kept as "},
+       true},
   };
   for (const Case& c : cases) {
     trace.clear();
@@ -130,7 +137,9 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverOverwritten) 
        },
        [] { ::setrlimit(RLIMIT_NOFILE, &savedLimit); }},
       {"no permission to read", [this] { std::filesystem::permissions(file(), std::filesystem::perms::none); },
-       [this] { std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write); }},
+       [this] {
+         std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+       }},
   };
   for (const Case& c : cases) {
     if (std::string(c.what) == "no permission to read" && ::geteuid() == 0) continue;  // root reads anything

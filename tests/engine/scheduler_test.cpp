@@ -1,9 +1,9 @@
+#include "engine/time/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/time/scheduler.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -13,7 +13,8 @@ const int kOwner = 0;
 TEST(Scheduler, RepeatingTimerRunsTheTicksTheElapsedTimeCovers) {
   engine::Scheduler s;
   int ticks = 0;
-  s.schedule(&kOwner, "tick", [&](float) { ++ticks; }, 0.01f);
+  s.schedule(
+      &kOwner, "tick", [&](float) { ++ticks; }, 0.01f);
   s.update(kFrame);  // the update it was added in only arms it
   std::vector<int> perFrame;
   for (int frame = 0; frame < 12; ++frame) {
@@ -29,7 +30,8 @@ TEST(Scheduler, RepeatingTimerRunsTheTicksTheElapsedTimeCovers) {
 TEST(Scheduler, OneShotFiresOnceAfterItsDelay) {
   engine::Scheduler s;
   int fired = 0;
-  s.scheduleOnce(&kOwner, "once", [&](float) { ++fired; }, 1.0f);
+  s.scheduleOnce(
+      &kOwner, "once", [&](float) { ++fired; }, 1.0f);
   int frames = 0;
   while (fired == 0 && frames < 200) {
     s.update(kFrame);
@@ -45,13 +47,18 @@ TEST(Scheduler, TimersAddedAndRemovedInsideATickAreSafe) {
   engine::Scheduler s;
   std::vector<std::string> calls;
   int a = 0, b = 0;
-  s.schedule(&a, "first", [&](float) {
-    calls.push_back("first");
-    s.unschedule(&a, "first");       // removes itself mid-frame: no second tick this frame
-    s.unschedule(&b, "victim");      // removes one that has not run yet this frame
-    s.schedule(&b, "added", [&](float) { calls.push_back("added"); }, 0);
-  }, 0.005f);
-  s.schedule(&b, "victim", [&](float) { calls.push_back("victim"); }, 0);
+  s.schedule(
+      &a, "first",
+      [&](float) {
+        calls.push_back("first");
+        s.unschedule(&a, "first");   // removes itself mid-frame: no second tick this frame
+        s.unschedule(&b, "victim");  // removes one that has not run yet this frame
+        s.schedule(
+            &b, "added", [&](float) { calls.push_back("added"); }, 0);
+      },
+      0.005f);
+  s.schedule(
+      &b, "victim", [&](float) { calls.push_back("victim"); }, 0);
   s.update(kFrame);
   s.update(kFrame);  // "first" would tick three times in this frame if it survived
   EXPECT_EQ(calls, std::vector<std::string>{"first"});
@@ -64,8 +71,10 @@ TEST(Scheduler, PausedOwnersWaitAndFireInOrderOfAdding) {
   engine::Scheduler s;
   std::string order;
   int x = 0, y = 0;
-  s.schedule(&x, "x", [&](float) { order += "x"; }, 0);
-  s.schedule(&y, "y", [&](float) { order += "y"; }, 0);
+  s.schedule(
+      &x, "x", [&](float) { order += "x"; }, 0);
+  s.schedule(
+      &y, "y", [&](float) { order += "y"; }, 0);
   s.update(kFrame);
   s.pause(&x);
   s.update(kFrame);

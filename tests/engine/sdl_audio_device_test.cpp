@@ -23,9 +23,18 @@ std::string writeSilentWav(const std::string& name) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   auto u32 = [&](Uint32 v) { std::fwrite(&v, 4, 1, f); };
   auto u16 = [&](Uint16 v) { std::fwrite(&v, 2, 1, f); };
-  std::fwrite("RIFF", 1, 4, f); u32(36 + bytes); std::fwrite("WAVEfmt ", 1, 8, f);
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-  std::fwrite("data", 1, 4, f); u32(bytes);
+  std::fwrite("RIFF", 1, 4, f);
+  u32(36 + bytes);
+  std::fwrite("WAVEfmt ", 1, 8, f);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  std::fwrite("data", 1, 4, f);
+  u32(bytes);
   std::vector<char> zeros(bytes, 0);
   std::fwrite(zeros.data(), 1, bytes, f);
   std::fclose(f);
@@ -33,8 +42,10 @@ std::string writeSilentWav(const std::string& name) {
 }
 
 TEST(SdlAudioDeviceTest, VolumesMapOntoTheMixerRangeAndClamp) {
-  struct Case { float in; int out; } cases[] = {
-      {-1, 0}, {0, 0}, {0.5f, 64}, {1, MIX_MAX_VOLUME}, {2, MIX_MAX_VOLUME}, {NAN, 0}};
+  struct Case {
+    float in;
+    int out;
+  } cases[] = {{-1, 0}, {0, 0}, {0.5f, 64}, {1, MIX_MAX_VOLUME}, {2, MIX_MAX_VOLUME}, {NAN, 0}};
   for (auto c : cases) EXPECT_EQ(engine::sdl::mixerVolume(c.in), c.out) << c.in;
 }
 

@@ -86,24 +86,21 @@ TEST(SdlEventTranslatorTest, EventsBecomeTouchesKeysAndLifecycleCalls) {
        {"touch began 0 10,20", "touch moved 0 30,40", "touch ended 0 50,60"}},
       {"mouse copies of touches and other buttons are dropped",
        {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
-        mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT),
-        mouseButton(SDL_MOUSEBUTTONUP, 1, 1)},
+        mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT), mouseButton(SDL_MOUSEBUTTONUP, 1, 1)},
        {}},
       {"fingers are frame pixels with small ids, reused",
        {finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 88, 0.0f, 1.0f),
         finger(SDL_FINGERMOTION, 88, 0.25f, 0.5f), finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
         finger(SDL_FINGERDOWN, 99, 1.0f, 0.0f), finger(SDL_FINGERUP, 12, 0, 0)},
-       {"touch began 1 640,180", "touch began 2 0,720", "touch moved 2 320,360",
-        "touch ended 1 640,360", "touch began 1 1280,0"}},
+       {"touch began 1 640,180", "touch began 2 0,720", "touch moved 2 320,360", "touch ended 1 640,360",
+        "touch began 1 1280,0"}},
       {"back keys are code 6, others keep SDL's, repeats are dropped",
        {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_BACKSPACE),
-        key(SDL_KEYDOWN, SDLK_AC_BACK), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_a, 1),
-        key(SDL_KEYUP, SDLK_a)},
+        key(SDL_KEYDOWN, SDLK_AC_BACK), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_a, 1), key(SDL_KEYUP, SDLK_a)},
        {"key 6 down", "key 6 up", "key 6 down", "key 6 down", "key 97 down", "key 97 up"}},
       {"background and foreground are reported once each",
-       {window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED),
-        plain(SDL_APP_WILLENTERBACKGROUND), window(SDL_WINDOWEVENT_RESTORED),
-        plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_APP_WILLENTERBACKGROUND),
+       {window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED), plain(SDL_APP_WILLENTERBACKGROUND),
+        window(SDL_WINDOWEVENT_RESTORED), plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_APP_WILLENTERBACKGROUND),
         plain(SDL_APP_DIDENTERFOREGROUND)},
        {"background", "foreground", "background", "foreground"}},
       {"closing the window asks to quit", {plain(SDL_QUIT)}, {"quit"}},
@@ -121,8 +118,7 @@ TEST(SdlEventTranslatorTest, F11TogglesFullscreenAndIsNoKey) {
   Recorder recorder;
   EXPECT_EQ(translator.translate(key(SDL_KEYDOWN, SDLK_F11), recorder),
             SdlEventTranslator::WindowAction::ToggleFullscreen);
-  EXPECT_EQ(translator.translate(key(SDL_KEYUP, SDLK_F11), recorder),
-            SdlEventTranslator::WindowAction::None);
+  EXPECT_EQ(translator.translate(key(SDL_KEYUP, SDLK_F11), recorder), SdlEventTranslator::WindowAction::None);
   EXPECT_TRUE(recorder.calls.empty());
 }
 

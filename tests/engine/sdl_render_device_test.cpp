@@ -106,13 +106,12 @@ TEST_F(SdlRenderDeviceTest, FrameSizedQuadsShowTheirTextureUprightMirroredOrRota
   const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
   struct Case {
     const char* name;
-    float uv[4][2];   // top left, top right, bottom left, bottom right
+    float uv[4][2];  // top left, top right, bottom left, bottom right
     int indices[6];
     SDL_Color left, right, top, bottom;  // at the middle of each side
   } cases[] = {
       {"upright", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 1, 2, 2, 1, 3}, red, green, {}, {}},
-      {"upright, other diagonal", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 1, 3, 0, 3, 2}, red, green,
-       {}, {}},
+      {"upright, other diagonal", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 1, 3, 0, 3, 2}, red, green, {}, {}},
       {"mirrored", {{1, 0}, {0, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 2, 1, 3}, green, red, {}, {}},
       {"rotated", {{0, 1}, {0, 0}, {1, 1}, {1, 0}}, {0, 1, 3, 0, 3, 2}, {}, {}, red, green},
   };
@@ -156,14 +155,12 @@ TEST_F(SdlRenderDeviceTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneSubmission
        [](int) { return BlendMode::Alpha; }},
       {"blend changes once", 2, [](int, auto a, auto) { return a; },
        [](int i) { return i < 5 ? BlendMode::Alpha : BlendMode::Additive; }},
-      {"untextured", 1, [](int, auto, auto) { return engine::TextureId(0); },
-       [](int) { return BlendMode::Alpha; }},
+      {"untextured", 1, [](int, auto, auto) { return engine::TextureId(0); }, [](int) { return BlendMode::Alpha; }},
   };
   for (const auto& c : cases) {
     device->beginFrame(kW, kH);
     uint64_t before = device->submissionCount();
-    for (int i = 0; i < 10; ++i)
-      draw(c.texture(i, a.id, b.id), c.blend(i), quad(float(i * 20), 0, 16, 16));
+    for (int i = 0; i < 10; ++i) draw(c.texture(i, a.id, b.id), c.blend(i), quad(float(i * 20), 0, 16, 16));
     device->endFrame();
     EXPECT_EQ(device->submissionCount() - before, uint64_t(c.expectedSubmissions)) << c.name;
   }
@@ -232,8 +229,7 @@ TEST_F(SdlRenderDeviceTest, BadInputLogsOnceAndDrawsNothing) {
        [](SdlRenderDeviceTest& t) {
          EXPECT_FALSE(t.device->renderText({"/nonexistent.ttf", 20, "hi", 0}).ok());
        }},
-      {"unknown texture",
-       [](SdlRenderDeviceTest& t) { t.draw(999, BlendMode::Alpha, quad(0, 0, 50, 50)); }},
+      {"unknown texture", [](SdlRenderDeviceTest& t) { t.draw(999, BlendMode::Alpha, quad(0, 0, 50, 50)); }},
       {"index out of range",
        [](SdlRenderDeviceTest& t) {
          auto q = quad(0, 0, 50, 50);

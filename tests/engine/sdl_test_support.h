@@ -33,8 +33,7 @@ class LogRecorder {
 
 // A folder of its own for this test process.
 inline std::filesystem::path scratchDir() {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("tovelark_sdl_test_" + std::to_string(getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("tovelark_sdl_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir;
 }

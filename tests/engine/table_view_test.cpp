@@ -108,7 +108,7 @@ TEST_F(TableViewTest, BuildsTheRowsInViewPlusOneAndReleasesThoseThatScrollOut) {
   EXPECT_FLOAT_EQ(worldBoxOf(table->cellAtRow(1)).maxY(), kBottom + kViewH - 100);
 
   table->setContentOffset(table->getMaxContentOffset());  // the last row at the bottom
-  frames(1);  // the released cells leave with the autorelease pool
+  frames(1);                                              // the released cells leave with the autorelease pool
   EXPECT_EQ(table->liveRows(), (std::vector<int>{6, 7, 8, 9}));
   EXPECT_EQ(CountedCell::alive, 4);
   EXPECT_FLOAT_EQ(worldBoxOf(table->cellAtRow(9)).minY(), kBottom);
@@ -186,11 +186,8 @@ TEST_F(TableViewTest, AButtonFiresOnlyWhenTheFingerDidNotScrollTheList) {
     Vec2 move;  // from the button's centre, before lifting there
     bool fires;
   } cases[] = {
-      {"still", {0, 0}, true},
-      {"a wobble below the slop", {3, -5}, true},
-      {"a drag up", {0, 20}, false},
-      {"a drag down", {0, -20}, false},
-      {"sideways past the slop", {25, 0}, false},
+      {"still", {0, 0}, true},          {"a wobble below the slop", {3, -5}, true}, {"a drag up", {0, 20}, false},
+      {"a drag down", {0, -20}, false}, {"sideways past the slop", {25, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -314,7 +311,7 @@ TEST(TableViewClip, TheSdlDeviceDrawsOnlyInsideTheClipUntilItIsLifted) {
       {25, 35, {255, 0, 0, 255}}, {59, 39, {255, 0, 0, 255}},  // inside the clip
       {10, 35, {0, 0, 0, 255}},   {25, 45, {0, 0, 0, 255}},    // outside it
       {61, 35, {0, 0, 0, 255}},   {25, 29, {0, 0, 0, 255}},
-      {5, 90, {0, 0, 255, 255}},                                 // drawn after the clip was lifted
+      {5, 90, {0, 0, 255, 255}},  // drawn after the clip was lifted
   };
   for (const Probe& p : probes)
     EXPECT_TRUE(sdltest::near(sdltest::pixelAt(frame.get(), p.x, p.y), p.want))

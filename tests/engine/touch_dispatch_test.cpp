@@ -89,7 +89,7 @@ TEST_F(TouchDispatchTest, MenuItemFiresOnlyWhenTheTouchEndsWhereItBegan) {
   director().injectTouch(TouchPhase::Ended, 0, {500, 500});  // slid off
   tap({400, 400});                                           // missed
   menu->setVisible(false);
-  tap({200, 200});                                           // a hidden menu takes no touches
+  tap({200, 200});  // a hidden menu takes no touches
   EXPECT_EQ(taps, 1);
 }
 
@@ -101,11 +101,18 @@ TEST_F(TouchDispatchTest, ALostTouchIsCancelledOnceForEveryListenerThatHeldIt) {
     std::function<void()> lose;
     std::vector<std::string> heard;
   } cases[] = {
-      {"a second touch-down of the same finger", [&] { director().injectTouch(TouchPhase::Began, 0, {5, 5}); },
+      {"a second touch-down of the same finger",
+       [&] {
+         director().injectTouch(TouchPhase::Began, 0, {5, 5});
+       },
        {"upper", "lower", "upper.cancel", "lower.cancel", "upper", "lower", "upper.end", "lower.end"}},
-      {"the app goes to the background", [&] { director().onBackground(); },
+      {"the app goes to the background",
+       [&] { director().onBackground(); },
        {"upper", "lower", "upper.cancel", "lower.cancel"}},
-      {"the backend cancels it", [&] { director().injectTouch(TouchPhase::Cancelled, 0, {5, 5}); },
+      {"the backend cancels it",
+       [&] {
+         director().injectTouch(TouchPhase::Cancelled, 0, {5, 5});
+       },
        {"upper", "lower", "upper.cancel", "lower.cancel"}},
   };
   for (const Case& c : cases) {

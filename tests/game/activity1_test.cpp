@@ -95,9 +95,16 @@ TEST_F(StickerBoard, TheHintAndTheWiggleKeepTheirBeats) {
     }
   };
   game->touch(TouchPhase::Began, holderAt());
-  follow({{0.1, 1.1f}, {0.2, 0.9f}, {0.3, 1.1f}, {0.4, 0.9f}, {0.5, 1.1f},  // the five beats
-          {0.9, 1.1f},                                                         // the rest
-          {1.05, 1.1f}, {1.2, 0.9f}, {1.35, 1.0f}, {1.5, 1.1f}},              // and again
+  follow({{0.1, 1.1f},
+          {0.2, 0.9f},
+          {0.3, 1.1f},
+          {0.4, 0.9f},
+          {0.5, 1.1f},  // the five beats
+          {0.9, 1.1f},  // the rest
+          {1.05, 1.1f},
+          {1.2, 0.9f},
+          {1.35, 1.0f},
+          {1.5, 1.1f}},  // and again
          0.02f, [&] { return b->target(k)->getScale(); });
   game->touch(TouchPhase::Ended, spotAt(k));
   ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);

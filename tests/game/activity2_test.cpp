@@ -149,7 +149,8 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   waitUntil([&] { return p->question().optionsOpen; });
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(p->optionSlot(i)->isVisible());
-    std::string name = "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]);
+    std::string name =
+        "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]);
     EXPECT_GE(trace.find(name), 0) << "slot " << i << " is named";
   }
 

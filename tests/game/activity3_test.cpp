@@ -26,9 +26,9 @@ struct Join {
 };
 // What each piece joins, as the board is drawn.
 constexpr Join kJoins[] = {
-    {1, {0, 0}, {1, 0}},  {2, {1, 0}, {2, 0}},  {3, {0, 0}, {0, 1}},  {4, {1, 0}, {1, 1}},
-    {5, {2, 0}, {2, 1}},  {6, {0, 1}, {1, 1}},  {7, {1, 1}, {2, 1}},  {8, {0, 1}, {0, 2}},
-    {9, {1, 1}, {1, 2}},  {10, {2, 1}, {2, 2}}, {11, {0, 2}, {1, 2}}, {12, {1, 2}, {2, 2}},
+    {1, {0, 0}, {1, 0}}, {2, {1, 0}, {2, 0}},  {3, {0, 0}, {0, 1}},  {4, {1, 0}, {1, 1}},
+    {5, {2, 0}, {2, 1}}, {6, {0, 1}, {1, 1}},  {7, {1, 1}, {2, 1}},  {8, {0, 1}, {0, 2}},
+    {9, {1, 1}, {1, 2}}, {10, {2, 1}, {2, 2}}, {11, {0, 2}, {1, 2}}, {12, {1, 2}, {2, 2}},
 };
 constexpr GridNode kStart{0, 0}, kGoal{2, 2};
 
@@ -124,7 +124,8 @@ class PathBoard : public ActivityTest {
   }
   // The finger, already down, moved to `to` in `steps` events; returns where it is.
   Vec2 moveFinger(Vec2 from, Vec2 to, int steps) {
-    for (int i = 1; i <= steps; ++i) game->touch(TouchPhase::Moved, i == steps ? to : from + (to - from) * (float(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+      game->touch(TouchPhase::Moved, i == steps ? to : from + (to - from) * (float(i) / steps));
     return to;
   }
   std::vector<Vec2> pointsOf(const std::vector<GridNode>& nodes) {
@@ -295,8 +296,8 @@ TEST_F(PathBoard, TheHeadNeverCrossesARemovedPiece) {
 TEST_F(PathBoard, TheHeadFollowsOnlyAFingerThatStaysOnIt) {
   struct Case {
     const char* what;
-    float step;     // how far the finger moves in one event; 0: more than half the head
-    bool started;   // the touch began on the head
+    float step;    // how far the finger moves in one event; 0: more than half the head
+    bool started;  // the touch began on the head
     bool follows;
   } cases[] = {{"slow, from the head", 5, true, true},
                {"faster than half the head, from the head", 0, true, false},

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "activities/drag_activities.h"
-#include "engine/assets/sprite_frame_cache.h"
 #include "drag_board_fixture.h"
+#include "engine/assets/sprite_frame_cache.h"
 
 using engine::TouchPhase;
 using engine::Vec2;
@@ -114,7 +114,8 @@ TEST_F(PlacingBoard4, TheFiveSheetsReplaceWhateverFramesWereCached) {
   ASSERT_NE(frames.getSpriteFrameByName("7_ch3_0.png"), nullptr);
   enterActivity(4);
   EXPECT_EQ(frames.getSpriteFrameByName("7_ch3_0.png"), nullptr);
-  for (int k = 1; k <= 5; ++k) EXPECT_NE(frames.getSpriteFrameByName(numberedPath(kCast[k].loop, kCast[k].last)), nullptr);
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_NE(frames.getSpriteFrameByName(numberedPath(kCast[k].loop, kCast[k].last)), nullptr);
 }
 
 TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {

@@ -27,7 +27,9 @@ class RememberAndFind : public ActivityTest {
   int wrongCard() { return g()->state().targetCard % 3 + 1; }
   std::string face(int k) { return "game_5/5_card_" + std::to_string(g()->state().cardPicture[k]) + ".png"; }
   std::string name(int k) { return "audio.effect audio/5_" + std::to_string(g()->state().cardPicture[k]) + ".mp3"; }
-  std::string roundQuestion() { return "audio.effect audio/5_qn_" + std::to_string(g()->state().targetPicture) + ".mp3"; }
+  std::string roundQuestion() {
+    return "audio.effect audio/5_qn_" + std::to_string(g()->state().targetPicture) + ".mp3";
+  }
   bool allBacks() {
     for (int k = 1; k <= 3; ++k)
       if (g()->card(k)->pictureName() != "game_5/5_card_0.png") return false;
@@ -143,8 +145,8 @@ TEST_F(RememberAndFind, TheRightCardEarnsTheBadgeThenTheOthersShowAndTheNextRoun
     EXPECT_FALSE(a->questionButton()->isEnabled());
     EXPECT_GT(trace.find(name(k), trace.find("log right answer", start)), 0);
     engine::Size size = a->card(k)->getContentSize();
-    EXPECT_EQ(a->readyMark()->getPosition(), Vec2(a->card(k)->getPositionX() + 0.4f * size.width,
-                                                  a->card(k)->getPositionY() - 0.4f * size.height));
+    EXPECT_EQ(a->readyMark()->getPosition(),
+              Vec2(a->card(k)->getPositionX() + 0.4f * size.width, a->card(k)->getPositionY() - 0.4f * size.height));
     game->advance(0.6);
     EXPECT_EQ(a->readyMark()->getOpacity(), 255);
     EXPECT_EQ(countFrom(start, "audio.effect audio/right_"), 0);
@@ -279,7 +281,7 @@ TEST_F(RememberAndFind, ThreeRoundsWonLeadThroughTheCelebrationToActivitySix) {
   EXPECT_GE(countFrom(start, "log countercomplete 0"), 1);
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   std::vector<engine::MenuItemImage*> bar{a->prevButton(),     a->nextButton(),     a->homeButton(),
-                                           a->soundOneButton(), a->soundTwoButton(), a->questionButton()};
+                                          a->soundOneButton(), a->soundTwoButton(), a->questionButton()};
   for (auto* b : bar) EXPECT_FALSE(b->isEnabled());
   int done = int(trace.lines().size());
   game->advance(0.6);
@@ -307,8 +309,11 @@ TEST_F(RememberAndFind, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheEnd) {
     int rounds;  // won before the press
     bool skip;
     const char* lands;
-  } cases[] = {{"next", 1, true, "Game06Scene"},  {"prev", 1, true, "Game04Scene"}, {"back", 1, false, "MainMenuScene"},
-               {"next", 3, false, "Game06Scene"}, {"prev", 3, false, "Game04Scene"}};
+  } cases[] = {{"next", 1, true, "Game06Scene"},
+               {"prev", 1, true, "Game04Scene"},
+               {"back", 1, false, "MainMenuScene"},
+               {"next", 3, false, "Game06Scene"},
+               {"prev", 3, false, "Game04Scene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.how) + " after " + std::to_string(c.rounds) + " rounds");
     Game05Scene* a = openGame(4);

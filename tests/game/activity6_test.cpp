@@ -42,7 +42,7 @@ class LambField : public ActivityTest {
   }
   Vec2 hidingPlace(int k) {
     engine::Size bg = pictureSize("game_6/6_bg1.png");
-    const Vec2 offsets[] = {{-0.26f, -0.088f}, {0, -0.088f},   {0.272f, -0.088f},
+    const Vec2 offsets[] = {{-0.26f, -0.088f},  {0, -0.088f}, {0.272f, -0.088f},
                             {-0.363f, -0.265f}, {0, -0.265f}, {0.344f, -0.265f}};
     engine::Size view = field()->getContentSize();
     return {view.width / 2 + offsets[k - 1].x * bg.width, view.height / 2 + offsets[k - 1].y * bg.height};
@@ -147,8 +147,8 @@ TEST_F(LambField, TenHitsColourTenHeadsAndLeadToActivitySeven) {
   EXPECT_EQ(stored(kCompletedCounterKey), 1);
   game->advance(0.5);
   EXPECT_EQ(trace.count("log countercomplete"), 1);
-  std::vector<engine::MenuItemImage*> buttons{f->prevButton(), f->nextButton(), f->homeButton(),
-                                               f->questionButton(), f->soundOneButton(), f->soundTwoButton()};
+  std::vector<engine::MenuItemImage*> buttons{f->prevButton(),     f->nextButton(),     f->homeButton(),
+                                              f->questionButton(), f->soundOneButton(), f->soundTwoButton()};
   for (auto* b : buttons) EXPECT_FALSE(b->isEnabled());
   ASSERT_NE(f->finalPicture(), nullptr);
   EXPECT_EQ(f->finalPicture()->pictureName(), "game_6/6_final.png");
@@ -243,7 +243,8 @@ TEST_F(LambField, TapsOnAnythingButARaisedLambDoNothing) {
     Vec2 at;
     if (where == kHiddenLamb)  // a hidden lamb clear of the raised one
       for (int j = 1; j <= 6; ++j)
-        if (j != k && !f->lamb(k)->getBoundingBox().containsPoint(centreInWorld(f->lamb(j)))) at = centreInWorld(f->lamb(j));
+        if (j != k && !f->lamb(k)->getBoundingBox().containsPoint(centreInWorld(f->lamb(j))))
+          at = centreInWorld(f->lamb(j));
     if (where == kScenery) at = {f->getContentSize().width / 2, f->getContentSize().height * 0.7f};
     if (where == kScoreBar) at = centreInWorld(f->scoreBar());
     if (where == kDuckingLamb) {
@@ -290,13 +291,13 @@ TEST_F(LambField, LeavingBeforeTheTenthHitIsASkipAndAfterItTheBarIsClosed) {
     double thenWait;  // after the last hit, before the press
     int skips;
     const char* lands;
-  } cases[] = {{"next", 3, 0.6, 1, "Game07Scene"},  {"prev", 3, 0.6, 1, "Game05Scene"},
+  } cases[] = {{"next", 3, 0.6, 1, "Game07Scene"},   {"prev", 3, 0.6, 1, "Game05Scene"},
                {"home", 3, 0.6, 0, "MainMenuScene"}, {"back", 3, 0.6, 0, "MainMenuScene"},
                {"next", 10, 0.6, 0, "Game07Scene"},  {"next", 10, 0.1, 0, "Game07Scene"},
                {"prev", 10, 0.1, 0, "Game05Scene"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.leave) + " " + std::to_string(c.thenWait) + " s after " +
-                 std::to_string(c.hitsFirst) + " hits");
+    SCOPED_TRACE(std::string(c.leave) + " " + std::to_string(c.thenWait) + " s after " + std::to_string(c.hitsFirst) +
+                 " hits");
     Game06Scene* f = openField();
     while (f->state().hits < c.hitsFirst) {
       int k = waitForPop();
@@ -306,8 +307,10 @@ TEST_F(LambField, LeavingBeforeTheTenthHitIsASkipAndAfterItTheBarIsClosed) {
     game->advance(c.thenWait);
     trace.clear();
     std::string leave = c.leave;
-    if (leave == "back") game->key(6);
-    else tapNode(leave == "next" ? f->nextButton() : leave == "prev" ? f->prevButton() : f->homeButton());
+    if (leave == "back")
+      game->key(6);
+    else
+      tapNode(leave == "next" ? f->nextButton() : leave == "prev" ? f->prevButton() : f->homeButton());
     bool barClosed = c.hitsFirst == 10 && c.thenWait > 0.5;
     if (barClosed) {
       EXPECT_EQ(trace.count("scene.replace"), 0) << "the closed bar does not answer";

@@ -27,7 +27,8 @@ class MemoryPairs : public ActivityTest {
   }
   int notPairOf(int k) {
     for (int j = 1; j <= 6; ++j)
-      if (j != k && g()->state().cardPicture[j] != g()->state().cardPicture[k] && g()->state().cardState[j] == 0) return j;
+      if (j != k && g()->state().cardPicture[j] != g()->state().cardPicture[k] && g()->state().cardState[j] == 0)
+        return j;
     return 0;
   }
   std::string face(int k) { return "game_8/8_card_" + std::to_string(g()->state().cardPicture[k]) + ".png"; }

@@ -34,7 +34,9 @@ class ActivityTest : public GameTest {
   // On the desktop the interstitial is a panel over the game that takes the
   // first tap; this is that tap, at the top edge's middle, where neither the
   // ad feed's badge nor the control bar lies.
-  void closeInterstitial() { game->tap({game->director().getVisibleSize().width / 2, game->director().getVisibleSize().height - 2}); }
+  void closeInterstitial() {
+    game->tap({game->director().getVisibleSize().width / 2, game->director().getVisibleSize().height - 2});
+  }
   // Lets a page turn finish.
   void settle() { game->advance(1.2); }
   void tapNode(engine::Node* node) { game->tap(centreInWorld(node)); }

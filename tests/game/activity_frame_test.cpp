@@ -26,8 +26,7 @@ TEST_F(ActivityTest, NextAndPrevWalkTheRingWithPageTurnsForwardsAndBackwards) {
       int to = forward ? stopOf(at).next : stopOf(at).prev;
       trace.clear();
       tapNode(forward ? activity()->nextButton() : activity()->prevButton());
-      std::string replace =
-          "scene.replace " + activityClass(to) + " pageturn 1 " + (forward ? "forward" : "backward");
+      std::string replace = "scene.replace " + activityClass(to) + " pageturn 1 " + (forward ? "forward" : "backward");
       int replaced = trace.find(replace);
       ASSERT_GE(replaced, 0) << "from " << at << ": " << replace;
       EXPECT_EQ(trace.count("scene.replace"), 1);
@@ -54,9 +53,9 @@ TEST_F(ActivityTest, OnlyPrevOrNextBeforeCompletionCountsASkip) {
     bool done;
     bool counts;
     const char* lands;
-  } cases[] = {{"next", false, true, "Game02Scene"},   {"prev", false, true, "Game07Scene"},
+  } cases[] = {{"next", false, true, "Game02Scene"},    {"prev", false, true, "Game07Scene"},
                {"home", false, false, "MainMenuScene"}, {"back", false, false, "MainMenuScene"},
-               {"next", true, false, "Game02Scene"},   {"prev", true, false, "Game07Scene"},
+               {"next", true, false, "Game02Scene"},    {"prev", true, false, "Game07Scene"},
                {"back", true, false, "MainMenuScene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.leave) + (c.done ? " after completion" : " before completion"));
@@ -68,8 +67,10 @@ TEST_F(ActivityTest, OnlyPrevOrNextBeforeCompletionCountsASkip) {
       trace.clear();
     }
     std::string leave = c.leave;
-    if (leave == "back") game->key(6);
-    else tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
+    if (leave == "back")
+      game->key(6);
+    else
+      tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
     EXPECT_EQ(trace.count("log counterabort"), c.counts ? 1 : 0);
     EXPECT_EQ(stored(kAbortedCounterKey), c.counts ? 1 : 0);
     settle();
@@ -119,8 +120,10 @@ TEST_F(ActivityTest, InterstitialAfterTheFourthSkipUntilTheNextSkip) {
     } else {
       trace.clear();
       ActivityScene* a = activity();
-      if (how == "back") game->key(6);
-      else tapNode(how == "next" ? a->nextButton() : how == "prev" ? a->prevButton() : a->homeButton());
+      if (how == "back")
+        game->key(6);
+      else
+        tapNode(how == "next" ? a->nextButton() : how == "prev" ? a->prevButton() : a->homeButton());
       settle();
     }
     EXPECT_EQ(trace.count("host showKidozInterstitial"), v.interstitial ? 1 : 0);
@@ -223,7 +226,7 @@ TEST_F(ActivityTest, MusicChoiceIsCarriedAcrossActivities) {
     const char* tune;   // what plays then
     bool soundOne, soundTwo;
     int choice;
-  } visits[] = {{1, "", "audio/bg_game1.mp3", false, true, 2},     // the launch's choice: own tunes
+  } visits[] = {{1, "", "audio/bg_game1.mp3", false, true, 2},  // the launch's choice: own tunes
                 {1, "two", "audio/bg_common.mp3", true, false, 1},
                 {2, "", "audio/bg_common.mp3", true, false, 1},   // the choice holds
                 {8, "", "audio/bg_common.mp3", false, false, 1},  // no music buttons
@@ -264,10 +267,10 @@ TEST_F(ActivityTest, EachActivityCelebratesInItsOwnForm) {
     int z;
     float hideAt, endAt;  // after the start of fn_stars
     bool advances;
-  } cases[] = {{1, true, true, 5, 1.5f, 2.0f, false},  {2, true, false, 0, 0, 0, false},
-               {3, true, true, 5, 1.0f, 3.0f, true},   {4, true, true, 5, 1.5f, 2.0f, false},
-               {5, false, true, 5, 1.5f, 2.0f, true},  {6, true, true, 10, 1.5f, 2.0f, true},
-               {7, true, true, 5, 1.5f, 2.0f, false},  {8, true, true, 5, 1.0f, 2.0f, true}};
+  } cases[] = {{1, true, true, 5, 1.5f, 2.0f, false}, {2, true, false, 0, 0, 0, false},
+               {3, true, true, 5, 1.0f, 3.0f, true},  {4, true, true, 5, 1.5f, 2.0f, false},
+               {5, false, true, 5, 1.5f, 2.0f, true}, {6, true, true, 10, 1.5f, 2.0f, true},
+               {7, true, true, 5, 1.5f, 2.0f, false}, {8, true, true, 5, 1.0f, 2.0f, true}};
   const float margin = 0.1f;
   for (const Case& c : cases) {
     SCOPED_TRACE("activity " + std::to_string(c.number));
@@ -335,8 +338,10 @@ TEST_F(ActivityTest, LeavingDuringTheCelebrationChangesTheSceneOnce) {
     game->advance(1.2);  // the particles are up; the advance to activity 4 is 1.8 s away
     trace.clear();
     std::string leave = c.leave;
-    if (leave == "back") game->key(6);
-    else tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
+    if (leave == "back")
+      game->key(6);
+    else
+      tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
     game->advance(5);
     EXPECT_EQ(trace.count("scene.replace"), 1);
     EXPECT_EQ(trace.find(std::string("scene.replace ") + c.lands), trace.find("scene.replace"));
@@ -358,7 +363,7 @@ TEST_F(ActivityTest, AScreenThatHasAskedToLeaveNeverAsksAgain) {
   a->bn_next_tapped();
   a->bn_home_tapped();
   EXPECT_EQ(trace.count("scene.replace"), 1);
-  EXPECT_EQ(trace.count("log scene change"), 0);  // the director was never asked twice
+  EXPECT_EQ(trace.count("log scene change"), 0);                        // the director was never asked twice
   EXPECT_EQ(trace.count("audio.music.preload audio/bg_game3.mp3"), 1);  // one activity 3 was built
   EXPECT_EQ(trace.count("log counterabort"), 0);
   settle();
@@ -411,9 +416,9 @@ TEST_F(ActivityTest, TheControlBarOfEveryActivity) {
       engine::MenuItemImage* item;
       const char* picture;
       float scale;
-    } buttons[] = {{prev, "common/bn_prev.png", 0.8f},      {next, "common/bn_next.png", 0.8f},
-                   {home, "common/bn_home.png", 1},         {question, "common/bn_question.png", 1},
-                   {one, "common/bn_sound1.png", 1},        {two, "common/bn_sound2.png", 1}};
+    } buttons[] = {{prev, "common/bn_prev.png", 0.8f}, {next, "common/bn_next.png", 0.8f},
+                   {home, "common/bn_home.png", 1},    {question, "common/bn_question.png", 1},
+                   {one, "common/bn_sound1.png", 1},   {two, "common/bn_sound2.png", 1}};
     ASSERT_EQ(bar->getChildren().size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(bar->getChildren()[i], buttons[i].item) << buttons[i].picture;

@@ -81,10 +81,9 @@ class AfterCompletion : public ActivityTest {
     PathGridLines l = pathGridLines(b->getContentSize().width, b->getContentSize().height, bg.height, v, h);
     const float xs[] = {l.xL, l.xC, l.xR}, ys[] = {l.yT, l.yM, l.yB};
     // Column and row of each node on the way, for the three layouts.
-    const std::vector<std::pair<int, int>> ways[] = {
-        {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
-        {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}},
-        {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}};
+    const std::vector<std::pair<int, int>> ways[] = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
+                                                     {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}},
+                                                     {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}};
     Vec2 at = centreInWorld(b->head());
     game->touch(TouchPhase::Began, at);
     for (auto [col, row] : ways[b->state().pathLayout - 1]) {

@@ -1,10 +1,10 @@
 // Finding the content beside the executable: installed, built, or given.
+#include "runner/asset_root.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include "runner/asset_root.h"
 
 namespace fs = std::filesystem;
 

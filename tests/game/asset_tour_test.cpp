@@ -31,7 +31,10 @@ class AssetTourTest : public GameTest {
   }
   // Every screen, each with its question, tune and pictures.
   void tour(int frame) {
-    if (frame == 0) launch(1280, 720, 7); else launch(800, 480, 7);
+    if (frame == 0)
+      launch(1280, 720, 7);
+    else
+      launch(800, 480, 7);
     game->advance(1.6);
 
     passGate("mainMenu/bn_info.png");

@@ -1,12 +1,13 @@
 // The game playing itself: round the whole ring headless with every activity
 // completed, then through the gate to the parents' screens, with the key
 // moments of a gallery on the way; and the ways it reads the screen and finds a path.
+#include "runner/autoplay.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
 
 #include "game_fixture.h"
-#include "runner/autoplay.h"
 #include "runner/autoplay_moves.h"
 #include "runner/autoplay_path.h"
 
@@ -61,7 +62,8 @@ TEST_F(AutoplayTest, PlaysEveryActivityRoundTheRingThenVisitsTheParentsScreens) 
     Autoplay autoplay(stdout);
     std::vector<std::pair<std::string, std::string>> moments;  // moment, screen then
     autoplay.onMoment([&](const std::string& moment) { moments.emplace_back(moment, screenNameOf(game->screen())); });
-    playUntil(autoplay, [&] { return autoplay.lapDone(); }, 900);
+    playUntil(
+        autoplay, [&] { return autoplay.lapDone(); }, 900);
     EXPECT_EQ(completedScreens(), kEveryActivity);
     // Home after the ring, through the gate, every focus area, the catalogue, and back.
     for (const char* screen : {"FocusAreasScene", "MoreAppsScene"})
@@ -75,7 +77,8 @@ TEST_F(AutoplayTest, PlaysEveryActivityRoundTheRingThenVisitsTheParentsScreens) 
     for (int n : {1, 2, 8, 3, 4, 5, 6, 7})
       for (const char* when : {" start", " mid-play", " celebration"})
         expected.emplace_back("activity " + std::to_string(n) + when, "Game0" + std::to_string(n) + "Scene");
-    for (auto more : {std::pair{"gate", "MainMenuScene"}, {"focus areas", "FocusAreasScene"}, {"catalogue", "MoreAppsScene"}})
+    for (auto more :
+         {std::pair{"gate", "MainMenuScene"}, {"focus areas", "FocusAreasScene"}, {"catalogue", "MoreAppsScene"}})
       expected.emplace_back(more.first, more.second);
     std::sort(expected.begin(), expected.end());
     std::sort(moments.begin(), moments.end());
@@ -97,8 +100,8 @@ TEST(AutoplayPath, KeepsToTheGroundAndStopsNearestTheGoal) {
   struct Case {
     Vec2 from, to, end;  // `end` within one step of where the way stops
   };
-  for (const Case& c : {Case{{10, 10}, {90, 90}, {90, 90}},    // round the corner
-                        Case{{10, 10}, {210, 10}, {97, 10}},   // the far piece cannot be reached: its nearest point
+  for (const Case& c : {Case{{10, 10}, {90, 90}, {90, 90}},     // round the corner
+                        Case{{10, 10}, {210, 10}, {97, 10}},    // the far piece cannot be reached: its nearest point
                         Case{{90, 90}, {10, 10}, {10, 10}}}) {  // and back
     std::vector<Vec2> way = wayAlong(ground, c.from, c.to, 6);
     ASSERT_GE(way.size(), 2u);

@@ -1,5 +1,6 @@
 // The card turn both card games use, on a screen's own repeating timer.
 #include "activities/card_turn.h"
+
 #include "engine/scene/sprite.h"
 #include "game_fixture.h"
 
@@ -37,7 +38,10 @@ TEST_F(CardTurnTest, HalfwayAtTheNarrowestEndSquareAfterTwentyTicksOrTheRest) {
           moments.push_back({'h', game->now()});
           atHalfway = cards[1]->getScaleX();
         },
-        [&] { moments.push_back({'e', game->now()}); }, rest);
+        [&] {
+          moments.push_back({'e', game->now()});
+        },
+        rest);
     EXPECT_EQ(flipTicks, CardTurn::kTicks);
     EXPECT_EQ(flipScaleX, 1.0f);
     game->advance(0.05);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "activities/drag_board.h"
-#include "app/numbered_path.h"
 #include "activity_fixture.h"
+#include "app/numbered_path.h"
 #include "engine/scene/particle_system.h"
 
 class DragBoardTest : public ActivityTest {
@@ -37,9 +37,7 @@ class DragBoardTest : public ActivityTest {
     return seen;
   }
   static constexpr double kFrame = 1 / 60.0;
-  int offered() {
-    return board()->state().offered();
-  }
+  int offered() { return board()->state().offered(); }
   // A point given in fractions of the background picture's box, from the view's centre.
   engine::Vec2 onBackground(const std::string& background, engine::Vec2 fraction) {
     engine::Size bg = picture(background)->getBoundingBox().size;
@@ -159,8 +157,7 @@ class DragBoardTest : public ActivityTest {
     int n = 0;
     for (const char* prefix : {"audio.effect audio/0_annie", "audio.effect audio/0_boy", "audio.effect audio/0_lamb",
                                "audio.effect audio/0_girl", "audio.effect audio/0_teacher"})
-      for (int i = trace.find(prefix, from); i >= 0; i = trace.find(prefix, i + 1), ++n)
-        said = trace.lines()[i].fields;
+      for (int i = trace.find(prefix, from); i >= 0; i = trace.find(prefix, i + 1), ++n) said = trace.lines()[i].fields;
     return n == 1 ? said : "";
   }
 };

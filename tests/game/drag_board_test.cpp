@@ -1,7 +1,8 @@
 // The drag board of activities 1, 2, 4 and 7: what holds for every table.
+#include "activities/drag_board.h"
+
 #include <algorithm>
 
-#include "activities/drag_board.h"
 #include "drag_board_fixture.h"
 
 using engine::TouchPhase;

@@ -1,12 +1,11 @@
 // The focus-areas screen: area 1 on every visit, one highlight at a time,
 // the ring's mirror layout and the corner buttons (close and the back key:
 // parents_screen_test.cpp).
-#include "parents/focus_areas_scene.h"
-
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
+#include "parents/focus_areas_scene.h"
 #include "parents/more_apps_scene.h"
 
 using engine::Vec2;

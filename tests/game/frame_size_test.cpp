@@ -82,13 +82,13 @@ TEST_F(FrameSizeTest, ThePageBeingLeftShowsMidTurnAtEveryRow) {
 TEST_F(FrameSizeTest, AFrameThatChangesSizeIsDrawnAtItsPixelsAndTouchedThere) {
   struct Case {
     Frame launch, resized;
-    float scaleX, scaleY;    // design units to frame pixels after the change
-    engine::Size visible;    // the part of the design area the new frame shows
+    float scaleX, scaleY;  // design units to frame pixels after the change
+    engine::Size visible;  // the part of the design area the new frame shows
   } cases[] = {
       {{1280, 720}, {1920, 1080}, 1920 / 1080.f, 1080 / 640.f, {1080, 640}},  // full screen
       {{1280, 720}, {2560, 1600}, 2560 / 1080.f, 1600 / 640.f, {1080, 640}},  // a taller display
-      {{960, 480}, {1920, 1080}, 2, 2, {960, 540}},      // no border: the cut at the top shrinks
-      {{1024, 600}, {800, 480}, 0.8f, 0.8f, {1000, 600}},  // a smaller window: cut at the right
+      {{960, 480}, {1920, 1080}, 2, 2, {960, 540}},                           // no border: the cut at the top shrinks
+      {{1024, 600}, {800, 480}, 0.8f, 0.8f, {1000, 600}},                     // a smaller window: cut at the right
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.launch.width) + "x" + std::to_string(c.launch.height) + " to " +

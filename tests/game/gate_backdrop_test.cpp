@@ -12,9 +12,15 @@ struct Frame {
   const char* row;
 };
 // One frame or more for each row of the display table, the tall 1024-wide ones too.
-const Frame kFrames[] = {{2560, 1440, "1"}, {2048, 1200, "2"}, {1920, 1080, "3"},  {1024, 600, "4"},
-                         {1024, 1079, "4, tallest"}, {1366, 1024, "4, 1024 high"}, {1280, 720, "5"},
-                         {960, 480, "6"},   {800, 480, "7"}};
+const Frame kFrames[] = {{2560, 1440, "1"},
+                         {2048, 1200, "2"},
+                         {1920, 1080, "3"},
+                         {1024, 600, "4"},
+                         {1024, 1079, "4, tallest"},
+                         {1366, 1024, "4, 1024 high"},
+                         {1280, 720, "5"},
+                         {960, 480, "6"},
+                         {800, 480, "7"}};
 }  // namespace
 
 TEST_F(MenuTest, TheBackdropCoversTheDesignAreaAtEveryFrameSize) {
@@ -32,8 +38,8 @@ TEST_F(MenuTest, TheBackdropCoversTheDesignAreaAtEveryFrameSize) {
     EXPECT_GE(cover.maxY(), design.height);
 
     // The corners of what the player sees, the info button under the backdrop among them.
-    const engine::Vec2 taps[] = {{0, 0}, {visible.width, 0}, {0, visible.height}, {visible.width, visible.height},
-                                 at(kInfo)};
+    const engine::Vec2 taps[] = {
+        {0, 0}, {visible.width, 0}, {0, visible.height}, {visible.width, visible.height}, at(kInfo)};
     for (engine::Vec2 p : taps) {
       openGate(kShowcase);
       std::array<int, 3> question = menu()->state().askedDigits;

@@ -20,7 +20,7 @@ TEST(DisplayPolicy, EveryRowAndItsEdges) {
       {1024, 600, 4, 1024, 600, ResolutionPolicy::NoBorder},
       {1024, 1000, 4, 1024, 1000, ResolutionPolicy::NoBorder},
       {1280, 720, 5, 1080, 640, ResolutionPolicy::ExactFit},
-      {960, 640, 5, 1080, 640, ResolutionPolicy::ExactFit},    // h >= 540 before w == 960
+      {960, 640, 5, 1080, 640, ResolutionPolicy::ExactFit},  // h >= 540 before w == 960
       {960, 480, 6, 960, 640, ResolutionPolicy::NoBorder},
       {800, 480, 7, 540, 320, ResolutionPolicy::ExactFit},
       {480, 320, 7, 540, 320, ResolutionPolicy::ExactFit},

@@ -1,9 +1,9 @@
 // A touch whose finger never lifts (a system gesture, a glove) is superseded
 // by the next touch-down of that finger: whoever held it goes back to idle,
 // and the screen keeps taking taps.
+#include "drag_board_fixture.h"
 #include "engine/input/touch_phase.h"
 #include "menu_fixture.h"
-#include "drag_board_fixture.h"
 
 using engine::TouchPhase;
 
@@ -25,7 +25,7 @@ TEST_F(MenuTest, APlayButtonWhoseTouchWasLostStillOpensActivityOne) {
   int from = mark();
   game->tap(play);
   EXPECT_EQ(menuSays(from), (std::vector<std::string>{"audio.effect audio/button.mp3",
-                                                   "scene.replace Game01Scene pageturn 1 forward"}));
+                                                      "scene.replace Game01Scene pageturn 1 forward"}));
 }
 
 TEST_F(MenuTest, AGateKeyWhoseTouchWasLostCountsNothingAndThePadStillTakesTheAnswer) {

@@ -12,9 +12,9 @@
 using engine::TouchPhase;
 
 namespace {
-const std::vector<std::string> kMenuTuneRestart{
-    "host hideKidozFeed", "audio.music.volume 1", "audio.music.stop", "audio.music.preload audio/bg_common.mp3",
-    "audio.music.play audio/bg_common.mp3 loop"};
+const std::vector<std::string> kMenuTuneRestart{"host hideKidozFeed", "audio.music.volume 1", "audio.music.stop",
+                                                "audio.music.preload audio/bg_common.mp3",
+                                                "audio.music.play audio/bg_common.mp3 loop"};
 
 // Index after the last of `expected`, found one after another from `from`; -1 when one is missing.
 int findInOrder(const TraceRecorder& trace, const std::vector<std::string>& expected, int from) {
@@ -57,7 +57,8 @@ TEST_F(MenuTest, LayoutFollowsTheBackgroundAndTheVisibleSize) {
 
   EXPECT_TRUE(near(m->background()->getPosition(), {vw / 2, vh / 2}));
   EXPECT_TRUE(near(m->character()->getPosition(), {vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height}));
-  EXPECT_TRUE(near(picture("mainMenu/bn_play_1.png")->getParent()->getPosition(), {vw / 2, vh / 2 - 0.094f * bg.height}));
+  EXPECT_TRUE(
+      near(picture("mainMenu/bn_play_1.png")->getParent()->getPosition(), {vw / 2, vh / 2 - 0.094f * bg.height}));
   EXPECT_TRUE(near(picture("mainMenu/bn_play.png")->getParent()->getPosition(), {vw / 2, vh / 2 - 0.17f * bg.height}));
   engine::Rect showcase = m->showcasePicture()->getBoundingBox();
   EXPECT_TRUE(near(showcase.origin, {0, 0}));
@@ -68,8 +69,8 @@ TEST_F(MenuTest, LayoutFollowsTheBackgroundAndTheVisibleSize) {
   struct Z {
     engine::Node* node;
     int z;
-  } zs[] = {{m->background(), 0}, {m->character(), 0}, {m->showcaseButton(), 4}, {m->infoButton(), 5},
-            {m->showcasePicture(), 9}, {m->lockScreen(), 10}};
+  } zs[] = {{m->background(), 0}, {m->character(), 0},       {m->showcaseButton(), 4},
+            {m->infoButton(), 5}, {m->showcasePicture(), 9}, {m->lockScreen(), 10}};
   for (const Z& c : zs) EXPECT_EQ(c.node->getLocalZOrder(), c.z) << c.node->pictureName();
   // The gate's menu is the last child: above the pulsing play button's menu of the same z.
   EXPECT_EQ(m->getChildren().back(), m->lockScreen());
@@ -126,7 +127,7 @@ TEST_F(MenuTest, EitherPlayButtonOpensActivityOneUnderAForwardPageTurnOnce) {
     int from = mark();
     game->tap(at);
     EXPECT_EQ(menuSays(from), (std::vector<std::string>{"audio.effect audio/button.mp3",
-                                                     "scene.replace Game01Scene pageturn 1 forward"}))
+                                                        "scene.replace Game01Scene pageturn 1 forward"}))
         << c.picture;
     game->advance(0.3);
     game->tap(at);  // during the page turn
@@ -160,8 +161,8 @@ TEST_F(MenuTest, ParentsButtonsOpenTheGateTheMomentTheFingerGoesDown) {
     EXPECT_EQ(events[recorded], (platform::RecordedAnalyticsEvent{
                                     .service = "ga", .name = "MAIN MENU", .action = "button tap", .label = c.label}));
     EXPECT_EQ(events[recorded + 1],
-              (platform::RecordedAnalyticsEvent{.service = "flurry", .name = "MAIN MENU",
-                                                .params = {{"action", "button tap"}, {"label", c.label}}}));
+              (platform::RecordedAnalyticsEvent{
+                  .service = "flurry", .name = "MAIN MENU", .params = {{"action", "button tap"}, {"label", c.label}}}));
 
     int lifted = mark();
     game->advance(0.05);

@@ -16,9 +16,7 @@ class MenuTest : public GameTest {
   static constexpr const char* kPanel = "0_childLock/base/base_blue.png";
   static constexpr const char* kClose = "0_childLock/bn_close/bn_close_0.png";
 
-  static std::string keyPicture(int digit) {
-    return "0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_0.png";
-  }
+  static std::string keyPicture(int digit) { return "0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_0.png"; }
 
   MainMenuScene* menu() { return screenAs<MainMenuScene>(); }
   bool gateShown() { return menu() && menu()->lockScreen()->isVisible(); }
@@ -51,7 +49,9 @@ class MenuTest : public GameTest {
         }
     return out;
   }
-  std::vector<std::string> menuSays(int from) { return since(from, {"analytics.", "audio.effect", "scene.replace", "app.end"}); }
+  std::vector<std::string> menuSays(int from) {
+    return since(from, {"analytics.", "audio.effect", "scene.replace", "app.end"});
+  }
   // Both services' lines of one "MAIN MENU" event, Google Analytics first.
   static std::vector<std::string> eventLines(const std::string& action, const std::string& label) {
     return {"analytics.ga MAIN MENU|" + action + "|" + label + "|0",

@@ -15,7 +15,8 @@ TEST(Monkey, ASeededRunHoldsUpAndRepeatsExactly) {
     RunResult first = runTovelark(args);
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_NE(first.out.find("monkey: held up"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find(std::string("frame ") + frame + ", 300 s of game time in "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(std::string("frame ") + frame + ", 300 s of game time in "), std::string::npos)
+        << first.out;
     std::filesystem::remove_all(dir);
     RunResult second = runTovelark(args);
     EXPECT_EQ(second.out, first.out) << frame;

@@ -2,8 +2,6 @@
 // the top, each row's buttons and badge, the store buttons' events and
 // addresses, taps that are not drags, the corner buttons, a broken data file,
 // and the whole way there through the real executable.
-#include "parents/more_apps_scene.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "menu/main_menu_scene.h"
 #include "parents/catalogue.h"
 #include "parents/focus_areas_scene.h"
+#include "parents/more_apps_scene.h"
 
 using engine::MenuItemImage;
 using engine::TableViewCell;
@@ -172,10 +171,16 @@ TEST_F(MoreAppsTest, EachRowShowsItsStoreButtonsOrItsBadge) {
     bool googlePlay, amazon;
     const char* badge;
   } rows[] = {
-      {0, true, true, nullptr},  {1, true, false, nullptr}, {2, true, false, nullptr},
-      {3, false, false, "0_moreSection/buttons/bn_soon_1.png"},  {4, true, true, nullptr},
-      {5, true, true, nullptr},  {6, false, false, "0_moreSection/buttons/bn_soon_2.png"},
-      {7, true, true, nullptr},  {8, true, true, nullptr},  {9, true, true, nullptr},
+      {0, true, true, nullptr},
+      {1, true, false, nullptr},
+      {2, true, false, nullptr},
+      {3, false, false, "0_moreSection/buttons/bn_soon_1.png"},
+      {4, true, true, nullptr},
+      {5, true, true, nullptr},
+      {6, false, false, "0_moreSection/buttons/bn_soon_2.png"},
+      {7, true, true, nullptr},
+      {8, true, true, nullptr},
+      {9, true, true, nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row " + std::to_string(r.row));
@@ -226,13 +231,15 @@ TEST_F(MoreAppsTest, EachStoreButtonReportsItsAppThenOpensItsPage) {
       {0, kAmazon, "Puddle Jumpers", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.puddlejumpers"},
       {1, kGooglePlay, "Dino Dig", "https://play.google.com/store/apps/details?id=com.tovelark.dinodig"},
       {2, kGooglePlay, "Bubble Bath Band", "https://play.google.com/store/apps/details?id=com.tovelark.bubblebathband"},
-      {4, kGooglePlay, "Little Train Town", "https://play.google.com/store/apps/details?id=com.tovelark.littletraintown"},
+      {4, kGooglePlay, "Little Train Town",
+       "https://play.google.com/store/apps/details?id=com.tovelark.littletraintown"},
       {4, kAmazon, "Little Train Town", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.littletraintown"},
       {5, kGooglePlay, "Tovelark", "https://play.google.com/store/apps/details?id=com.tovelark.game"},
       {5, kAmazon, "Tovelark", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.game"},
       {7, kGooglePlay, "Shape Bakery", "https://play.google.com/store/apps/details?id=com.tovelark.shapebakery"},
       {7, kAmazon, "Shape Bakery", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.shapebakery"},
-      {8, kGooglePlay, "Farm Friends Sing-Along", "https://play.google.com/store/apps/details?id=com.tovelark.farmfriends"},
+      {8, kGooglePlay, "Farm Friends Sing-Along",
+       "https://play.google.com/store/apps/details?id=com.tovelark.farmfriends"},
       {8, kAmazon, "Farm Friends Sing-Along", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.farmfriends"},
       {9, kGooglePlay, "Bedtime Stars", "https://play.google.com/store/apps/details?id=com.tovelark.bedtimestars"},
       {9, kAmazon, "Bedtime Stars", "https://www.amazon.com/gp/mas/dl/android?p=com.tovelark.bedtimestars"},
@@ -377,8 +384,8 @@ TEST_F(GameTest, CatalogueKeepsTenRowsWhateverTheFileLists) {
       EXPECT_EQ(catalogue.rows[row].title, listed ? "Dino Dig" : "") << row;
       EXPECT_EQ(catalogue.rows[row].googlePlay.empty(), !listed) << row;
       // A row the file leaves out still shows its usual picture.
-      EXPECT_EQ(catalogue.rows[row].picture, listed ? "0_moreSection/apps/ma_2.png"
-                                                    : "0_moreSection/apps/ma_" + std::to_string(row + 1) + ".png");
+      EXPECT_EQ(catalogue.rows[row].picture,
+                listed ? "0_moreSection/apps/ma_2.png" : "0_moreSection/apps/ma_" + std::to_string(row + 1) + ".png");
     }
     EXPECT_EQ(catalogueLogLines(trace, from).size(), c.apps == 10 ? 0u : 1u);
   }
@@ -446,9 +453,8 @@ class RunnerTest : public GameTest {
 
 // The digits the gate asks for, from its spelled-out prompt in a dump.
 std::vector<int> promptDigits(const std::string& dump) {
-  static const std::map<std::string, int> words = {{"zero", 0}, {"one", 1}, {"two", 2},   {"three", 3},
-                                                   {"four", 4}, {"five", 5}, {"six", 6},  {"seven", 7},
-                                                   {"eight", 8}, {"nine", 9}};
+  static const std::map<std::string, int> words = {{"zero", 0}, {"one", 1}, {"two", 2},   {"three", 3}, {"four", 4},
+                                                   {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
   std::istringstream lines(dump);
   for (std::string line; std::getline(lines, line);) {
     size_t start = line.find("Label text=\"");

@@ -14,9 +14,7 @@ const std::vector<std::string> kWords{"one", "two", "three", "four", "five", "si
 const char* kToMore = "scene.replace MoreAppsScene fade 1 32,199,100";
 const char* kToInfo = "scene.replace FocusAreasScene fade 1 32,199,100";
 
-std::string promptFor(const Digits& d) {
-  return kWords[d[0] - 1] + ", " + kWords[d[1] - 1] + ", " + kWords[d[2] - 1];
-}
+std::string promptFor(const Digits& d) { return kWords[d[0] - 1] + ", " + kWords[d[1] - 1] + ", " + kWords[d[2] - 1]; }
 // A digit that was not asked for.
 int notAsked(const Digits& a) {
   for (int d = 1;; ++d)
@@ -143,10 +141,22 @@ TEST_F(MenuTest, WrongAnswersShakeTheGateInPlaceAndCloseIt) {
     const char* name;
     std::function<Digits(const Digits&)> entered;
   } cases[] = {
-      {"right digits, other order", [](const Digits& a) { return Digits{a[1], a[2], a[0]}; }},
-      {"last two swapped", [](const Digits& a) { return Digits{a[0], a[2], a[1]}; }},
-      {"a repeated digit", [](const Digits& a) { return Digits{a[0], a[0], a[1]}; }},
-      {"one digit not asked", [](const Digits& a) { return Digits{a[0], a[1], notAsked(a)}; }},
+      {"right digits, other order",
+       [](const Digits& a) {
+         return Digits{a[1], a[2], a[0]};
+       }},
+      {"last two swapped",
+       [](const Digits& a) {
+         return Digits{a[0], a[2], a[1]};
+       }},
+      {"a repeated digit",
+       [](const Digits& a) {
+         return Digits{a[0], a[0], a[1]};
+       }},
+      {"one digit not asked",
+       [](const Digits& a) {
+         return Digits{a[0], a[1], notAsked(a)};
+       }},
   };
   for (const Case& c : cases) {
     launchToMenu();

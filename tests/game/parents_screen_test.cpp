@@ -28,7 +28,8 @@ class ParentsScreenTest : public GameTest {
   };
   static std::vector<Screen> screens() {
     return {
-        {"focus areas", [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<FocusAreasScene>(); },
+        {"focus areas",
+         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<FocusAreasScene>(); },
          "0_moreSection/buttons/bn_more.png",
          [](engine::Node* screen) {
            std::vector<engine::Node*> areas;
@@ -37,7 +38,8 @@ class ParentsScreenTest : public GameTest {
            return areas;
          },
          {5, 7, 42}},
-        {"catalogue", [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<MoreAppsScene>(); },
+        {"catalogue",
+         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<MoreAppsScene>(); },
          "0_moreSection/buttons/bn_info.png",
          [](engine::Node* screen) {
            return std::vector<engine::Node*>{static_cast<MoreAppsScene*>(screen)->getList()};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <cctype>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -42,7 +42,9 @@ TEST(Runner, FirstAndSecondLaunchOnAFreshDataFolder) {
   auto lines = channels(first.out);
   std::vector<std::string> inOrder{"analytics.ga App launched for the first time|||0",
                                    "analytics.flurry App launched for the first time",
-                                   "view.design 1080x640 exactfit", "search.paths 2x", "scene.run SplashScene",
+                                   "view.design 1080x640 exactfit",
+                                   "search.paths 2x",
+                                   "scene.run SplashScene",
                                    "scene.replace MainMenuScene fade 0.5"};
   int last = -1;
   for (const auto& expected : inOrder) {
@@ -136,8 +138,8 @@ TEST(Runner, DumpAndScreenshotShowTheRunningScreen) {
 TEST(ScriptParser, PlacesAndOptionalLines) {
   std::vector<ScriptCommand> commands;
   std::string error;
-  ASSERT_TRUE(parseScript("tap 10,20\n? drag @a.png 3.5,4 0.5\nkey back\nkey 42\nkey down back\nkey up 42\n",
-                          &commands, &error))
+  ASSERT_TRUE(parseScript("tap 10,20\n? drag @a.png 3.5,4 0.5\nkey back\nkey 42\nkey down back\nkey up 42\n", &commands,
+                          &error))
       << error;
   ASSERT_EQ(commands.size(), 6u);
   EXPECT_EQ(commands[0].from.point, engine::Vec2(10, 20));

@@ -1,5 +1,6 @@
 // The registry every screen opens other screens through.
 #include "app/screens.h"
+
 #include "game_fixture.h"
 
 namespace {

@@ -37,11 +37,13 @@ TEST_F(FileAnalytics, WritesOneEscapedJsonObjectPerCallToTheSharedFile) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(withoutTime(lines[0]), R"({"service":"ga.init","configuration":null})");
   EXPECT_EQ(withoutTime(lines[1]), R"({"service":"flurry.init"})");
-  EXPECT_EQ(withoutTime(lines[2]),
-            R"({"service":"ga","category":"MAIN MENU","action":"button tap","label":"say \"hi\"\nback\\slash","value":0})");
+  EXPECT_EQ(
+      withoutTime(lines[2]),
+      R"({"service":"ga","category":"MAIN MENU","action":"button tap","label":"say \"hi\"\nback\\slash","value":0})");
   EXPECT_EQ(withoutTime(lines[3]), R"({"service":"flurry","event":"App launched for the first time"})");
-  EXPECT_EQ(withoutTime(lines[4]),
-            R"({"service":"flurry","event":"MAIN MENU","params":{"action":"button tap","label":"INFO BUTTON tapped"}})");
+  EXPECT_EQ(
+      withoutTime(lines[4]),
+      R"({"service":"flurry","event":"MAIN MENU","params":{"action":"button tap","label":"INFO BUTTON tapped"}})");
 }
 
 TEST_F(FileAnalytics, OpensOnTheFirstEventAndAppends) {

@@ -1,9 +1,9 @@
+#include "platform/random/random_source.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "platform/random/random_source.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/services.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

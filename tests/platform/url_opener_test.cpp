@@ -1,10 +1,11 @@
+#include "platform/url/url_opener.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 
 #include "log_capture.h"
-#include "platform/url/url_opener.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ class DesktopOpener : public testing::Test {
  protected:
   std::vector<std::vector<std::string>> spawned;
   int nextResult = 0;  // no real child
-  std::unique_ptr<platform::UrlOpener> opener = platform::makeDesktopUrlOpener(
-      [this](const std::vector<std::string>& argv) {
+  std::unique_ptr<platform::UrlOpener> opener =
+      platform::makeDesktopUrlOpener([this](const std::vector<std::string>& argv) {
         spawned.push_back(argv);
         return nextResult;
       });

@@ -1,8 +1,9 @@
 #include "engine/backend/headless/on_demand_render_device.h"
 
+#include <SDL_rwops.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <SDL_rwops.h>
 
 #include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_render_device.h"
@@ -81,8 +82,8 @@ void OnDemandRenderDevice::beginFrame(int w, int h) {
 void OnDemandRenderDevice::setRenderTarget(TextureId target) {
   if (capturing_) real().setRenderTarget(realId(target));
 }
-void OnDemandRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
-                                         int vertexCount, const int* indices, int indexCount) {
+void OnDemandRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount) {
   if (capturing_) real().drawTriangles(realId(texture), blend, vertices, vertexCount, indices, indexCount);
 }
 void OnDemandRenderDevice::endFrame() {

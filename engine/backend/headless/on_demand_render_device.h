@@ -27,8 +27,8 @@ class OnDemandRenderDevice : public RenderDevice {
   bool drawing() const override { return capturing_; }
   void beginFrame(int frameWidth, int frameHeight) override;
   void setRenderTarget(TextureId target) override;
-  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount) override;
+  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void setClipRect(const Rect* pixelsOrNull) override;
   void endFrame() override;
   bool saveFrame(const std::string& path) override;
@@ -37,7 +37,7 @@ class OnDemandRenderDevice : public RenderDevice {
 
  private:
   struct Source {
-    std::string path;     // a picture, loaded when first drawn
+    std::string path;  // a picture, loaded when first drawn
     int width = 0, height = 0;
     bool target = false;  // a render target, created when first drawn into
     TextureId real = 0;

@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
-#include <string>
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/app/view.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
@@ -70,8 +69,8 @@ class SdlBackend final : public Backend {
         frameHeight = display.h;
       }
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               frameWidth, frameHeight, flags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth, frameHeight, flags);
     if (!window_) {
       engine::log("no window: %s", SDL_GetError());
       return false;

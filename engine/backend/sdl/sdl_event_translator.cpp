@@ -35,10 +35,9 @@ void SdlEventTranslator::finger(const SDL_TouchFingerEvent& event, EventReceiver
   auto it = fingers_.find(event.fingerId);
   if (event.type == SDL_FINGERDOWN) {
     if (it != fingers_.end()) return;  // a second down of one finger: keep the first
-    int id = 1;  // the smallest free id, so ids stay small
+    int id = 1;                        // the smallest free id, so ids stay small
     auto taken = [&](int candidate) {
-      return std::any_of(fingers_.begin(), fingers_.end(),
-                         [&](const auto& f) { return f.second == candidate; });
+      return std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == candidate; });
     };
     while (taken(id)) ++id;
     fingers_[event.fingerId] = id;
@@ -55,8 +54,7 @@ void SdlEventTranslator::finger(const SDL_TouchFingerEvent& event, EventReceiver
   }
 }
 
-SdlEventTranslator::WindowAction SdlEventTranslator::translate(const SDL_Event& event,
-                                                               EventReceiver& receiver) {
+SdlEventTranslator::WindowAction SdlEventTranslator::translate(const SDL_Event& event, EventReceiver& receiver) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -94,9 +92,12 @@ SdlEventTranslator::WindowAction SdlEventTranslator::translate(const SDL_Event& 
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) goBackground(receiver);
-      else if (event.window.event == SDL_WINDOWEVENT_RESTORED) goForeground(receiver);
-      else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return WindowAction::SizeChanged;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        goBackground(receiver);
+      else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
+        goForeground(receiver);
+      else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        return WindowAction::SizeChanged;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       goBackground(receiver);

@@ -17,8 +17,7 @@ class SdlEventTranslator {
   // SizeChanged: the window's size changed; its pixel size becomes the frame.
   enum class WindowAction { None, ToggleFullscreen, SizeChanged };
 
-  SdlEventTranslator(int frameWidth, int frameHeight)
-      : frameWidth_(frameWidth), frameHeight_(frameHeight) {}
+  SdlEventTranslator(int frameWidth, int frameHeight) : frameWidth_(frameWidth), frameHeight_(frameHeight) {}
   void setFrameSize(int frameWidth, int frameHeight) {
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
@@ -33,7 +32,7 @@ class SdlEventTranslator {
 
   int frameWidth_, frameHeight_;
   bool mouseDown_ = false;
-  bool background_ = false;  // minimising and the app events may both report it
+  bool background_ = false;              // minimising and the app events may both report it
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger → our touch id
 };
 

@@ -47,7 +47,7 @@ FramePixels decodePicture(const std::string& fullPath) {
     SDL_RWclose(file);
     return {};
   }
-  SDL_Surface* surface = IMG_Load_RW(file, 1);  // closes the file, also on failure
+  SDL_Surface* surface = IMG_Load_RW(file, 1);            // closes the file, also on failure
   if (surface && !pictureFits(surface->w, surface->h)) {  // not a PNG
     refused.width = surface->w;
     refused.height = surface->h;

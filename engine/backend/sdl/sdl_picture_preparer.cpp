@@ -31,8 +31,7 @@ void PicturePreparer::prepare(const std::vector<std::string>& fullPaths) {
     }
     queue_.clear();
     for (const std::string& path : fullPaths)
-      if (!ready_.count(path) && path != decoding_ &&
-          std::find(queue_.begin(), queue_.end(), path) == queue_.end())
+      if (!ready_.count(path) && path != decoding_ && std::find(queue_.begin(), queue_.end(), path) == queue_.end())
         queue_.push_back(path);
     if (!worker_ && !queue_.empty())
       worker_ = SDL_CreateThread(

@@ -44,7 +44,7 @@ class PicturePreparer {
   std::deque<std::string> queue_;
   std::unordered_map<std::string, FramePixels> ready_;
   std::unordered_set<std::string> wanted_;  // the last list
-  std::string decoding_;  // empty when idle
+  std::string decoding_;                    // empty when idle
   bool stopping_ = false;
   // Started with the first list. An SDL thread, not a std::thread: SDL frees
   // what it keeps per thread (its error text) only for threads it started.

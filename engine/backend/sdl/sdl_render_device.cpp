@@ -21,14 +21,11 @@ namespace {
 static_assert(offsetof(Vertex, x) == 0 && offsetof(Vertex, y) == sizeof(float));
 static_assert(offsetof(Vertex, v) == offsetof(Vertex, u) + sizeof(float));
 static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, g) == offsetof(Vertex, r) + 1 &&
-              offsetof(Vertex, b) == offsetof(Vertex, r) + 2 &&
-              offsetof(Vertex, a) == offsetof(Vertex, r) + 3);
+              offsetof(Vertex, b) == offsetof(Vertex, r) + 2 && offsetof(Vertex, a) == offsetof(Vertex, r) + 3);
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SDL_BlendMode sdlBlend(BlendMode mode) {
-  return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 // Scaled copies not drawn for this many frames are dropped (a screen that left).
 constexpr uint64_t kScaledKeepFrames = 30;
@@ -36,8 +33,7 @@ constexpr uint64_t kScaledKeepFrames = 30;
 // The batch is one upright rectangle showing the whole texture the right way
 // up, in one colour: then SDL copies it as a (scaled) blit. Its size in whole
 // pixels, as SDL's blit takes it, goes to `width` and `height`.
-bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, int* width,
-                         int* height) {
+bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, int* width, int* height) {
   if (v.size() != 4 || indices.size() != 6) return false;
   float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
   for (const Vertex& p : v) {
@@ -76,10 +72,9 @@ bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
   // window's own pixels: SDL would otherwise start a GL stack (a software
   // one, on machines without a usable GPU) only to show them.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  SDL_Renderer* renderer = SDL_CreateRenderer(
-      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
     engine::log("no renderer for the window: %s", SDL_GetError());
     return false;
@@ -115,8 +110,7 @@ bool SdlRenderDevice::adoptRenderer(SDL_Renderer* renderer) {
   return true;
 }
 
-TextureInfo SdlRenderDevice::adoptTexture(SDL_Texture* texture, int width, int height,
-                                          bool target, bool opaque) {
+TextureInfo SdlRenderDevice::adoptTexture(SDL_Texture* texture, int width, int height, bool target, bool opaque) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureId id = nextId_++;
   Entry entry;
@@ -129,8 +123,7 @@ TextureInfo SdlRenderDevice::adoptTexture(SDL_Texture* texture, int width, int h
   return {id, width, height};
 }
 
-void SdlRenderDevice::logOnce(const std::string& key, const char* format,
-                              const std::string& detail) {
+void SdlRenderDevice::logOnce(const std::string& key, const char* format, const std::string& detail) {
   if (logged_.insert(key).second) engine::log(format, detail.c_str());
 }
 
@@ -243,8 +236,7 @@ TextureInfo SdlRenderDevice::createRenderTarget(int width, int height) {
     engine::log("bad render target size %dx%d", width, height);
     return {};
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) {
     engine::log("could not make a render target: %s", SDL_GetError());
     return {};
@@ -277,16 +269,14 @@ void SdlRenderDevice::selectTarget(SDL_Texture* texture) {
 void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   if (!renderer_) return;
   if (frameWidth <= 0 || frameHeight <= 0) {
-    logOnce("framesize", "bad frame size: %s",
-            std::to_string(frameWidth) + "x" + std::to_string(frameHeight));
+    logOnce("framesize", "bad frame size: %s", std::to_string(frameWidth) + "x" + std::to_string(frameHeight));
     return;
   }
   batchVertices_.clear();
   batchIndices_.clear();
   if (!frame_ || frameWidth != frameWidth_ || frameHeight != frameHeight_) {
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, frameWidth,
-                               frameHeight);
+    frame_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, frameWidth, frameHeight);
     if (!frame_) {
       logOnce("frame", "could not make the frame picture: %s", SDL_GetError());
       return;
@@ -318,8 +308,7 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
   }
   auto it = textures_.find(target);
   if (it == textures_.end() || !it->second.target) {
-    logOnce("badtarget" + std::to_string(target), "not a render target: %s",
-            std::to_string(target));
+    logOnce("badtarget" + std::to_string(target), "not a render target: %s", std::to_string(target));
     return;
   }
   currentTarget_ = target;
@@ -330,18 +319,16 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
   }
 }
 
-void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
-                                    int vertexCount, const int* indices, int indexCount) {
+void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
   if (!renderer_ || !vertices || vertexCount <= 0) return;
   if (texture != 0) {
     if (!textures_.count(texture)) {
-      logOnce("unknown" + std::to_string(texture), "drawing with an unknown texture: %s",
-              std::to_string(texture));
+      logOnce("unknown" + std::to_string(texture), "drawing with an unknown texture: %s", std::to_string(texture));
       return;
     }
     if (texture == currentTarget_) {
-      logOnce("self" + std::to_string(texture), "a render target cannot draw itself: %s",
-              std::to_string(texture));
+      logOnce("self" + std::to_string(texture), "a render target cannot draw itself: %s", std::to_string(texture));
       return;
     }
   }
@@ -361,8 +348,7 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
   const int base = int(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
   if (indices) {
-    for (int i = 0; i < indexCount - indexCount % 3; ++i)
-      batchIndices_.push_back(base + indices[i]);
+    for (int i = 0; i < indexCount - indexCount % 3; ++i) batchIndices_.push_back(base + indices[i]);
   } else {  // no indices: the vertices are a list of triangles
     for (int i = 0; i < vertexCount - vertexCount % 3; ++i) batchIndices_.push_back(base + i);
   }
@@ -440,8 +426,7 @@ void SdlRenderDevice::flushBatch() {
   }
   if (batchTexture_ == 0 || texture) {
     if (software_)
-      prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth,
-                              textureHeight, batchBlend_);
+      prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth, textureHeight, batchBlend_);
     // Opaque pixels drawn fully opaque: blending would give the same, slower.
     bool copy = entry && entry->opaque && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
     if (entry) texture = scaledForBatch(*entry);
@@ -450,10 +435,10 @@ void SdlRenderDevice::flushBatch() {
     else
       SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batchBlend_));
     const Vertex* v = batchVertices_.data();
-    int result = SDL_RenderGeometryRaw(
-        renderer_, texture, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
-        sizeof(Vertex), texture ? &v->u : nullptr, sizeof(Vertex), int(batchVertices_.size()),
-        batchIndices_.data(), int(batchIndices_.size()), sizeof(int));
+    int result =
+        SDL_RenderGeometryRaw(renderer_, texture, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
+                              sizeof(Vertex), texture ? &v->u : nullptr, sizeof(Vertex), int(batchVertices_.size()),
+                              batchIndices_.data(), int(batchIndices_.size()), sizeof(int));
     if (result != 0) logOnce("geometry", "drawing failed: %s", SDL_GetError());
     ++submissions_;
   }
@@ -489,10 +474,8 @@ SDL_Surface* SdlRenderDevice::copyFramePixels() {
   flushBatch();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, frame_);
-  SDL_Surface* pixels =
-      SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, kPixelFormat);
-  if (pixels &&
-      SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels->pixels, pixels->pitch) != 0) {
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, kPixelFormat);
+  if (pixels && SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels->pixels, pixels->pitch) != 0) {
     engine::log("could not read the frame: %s", SDL_GetError());
     SDL_FreeSurface(pixels);
     pixels = nullptr;

@@ -61,8 +61,8 @@ class SdlRenderDevice : public RenderDevice {
   bool drawing() const override;
   void beginFrame(int frameWidth, int frameHeight) override;
   void setRenderTarget(TextureId target) override;
-  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount) override;
+  void drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
   void setClipRect(const Rect* pixelsOrNull) override;
   void endFrame() override;
   bool saveFrame(const std::string& path) override;

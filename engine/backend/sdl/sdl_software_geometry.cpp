@@ -14,9 +14,7 @@ constexpr double kSafeProduct = double(1u << 30);
 constexpr int kMaxSplitDepth = 8;
 
 bool samePlace(const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }
-bool sameColour(const Vertex& a, const Vertex& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool sameColour(const Vertex& a, const Vertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameVertex(const Vertex& a, const Vertex& b) {
   return samePlace(a, b) && sameColour(a, b) && a.u == b.u && a.v == b.v;
 }
@@ -29,8 +27,10 @@ enum Corner { TL, TR, BL, BR };
 bool uprightRectangle(const std::vector<Vertex>& v, const int* t, std::array<int, 4>& corners) {
   float x0 = v[t[0]].x, x1 = x0, y0 = v[t[0]].y, y1 = y0;
   for (int i = 1; i < 6; ++i) {
-    x0 = std::min(x0, v[t[i]].x); x1 = std::max(x1, v[t[i]].x);
-    y0 = std::min(y0, v[t[i]].y); y1 = std::max(y1, v[t[i]].y);
+    x0 = std::min(x0, v[t[i]].x);
+    x1 = std::max(x1, v[t[i]].x);
+    y0 = std::min(y0, v[t[i]].y);
+    y1 = std::max(y1, v[t[i]].y);
   }
   if (!(x0 < x1 && y0 < y1)) return false;
   corners = {-1, -1, -1, -1};
@@ -38,13 +38,20 @@ bool uprightRectangle(const std::vector<Vertex>& v, const int* t, std::array<int
   for (int i = 0; i < 6; ++i) {
     const Vertex& p = v[t[i]];
     int corner;
-    if (p.x == x0 && p.y == y0) corner = TL;
-    else if (p.x == x1 && p.y == y0) corner = TR;
-    else if (p.x == x0 && p.y == y1) corner = BL;
-    else if (p.x == x1 && p.y == y1) corner = BR;
-    else return false;
-    if (corners[corner] < 0) corners[corner] = t[i];
-    else if (!sameVertex(v[corners[corner]], p)) return false;
+    if (p.x == x0 && p.y == y0)
+      corner = TL;
+    else if (p.x == x1 && p.y == y0)
+      corner = TR;
+    else if (p.x == x0 && p.y == y1)
+      corner = BL;
+    else if (p.x == x1 && p.y == y1)
+      corner = BR;
+    else
+      return false;
+    if (corners[corner] < 0)
+      corners[corner] = t[i];
+    else if (!sameVertex(v[corners[corner]], p))
+      return false;
     omitted[i / 3] |= 1 << corner;
   }
   // Each triangle uses three corners, and they leave out opposite ones.
@@ -58,14 +65,13 @@ bool uprightRectangle(const std::vector<Vertex>& v, const int* t, std::array<int
 }
 
 bool textureUpright(const std::vector<Vertex>& v, const std::array<int, 4>& c) {
-  return v[c[TL]].u == v[c[BL]].u && v[c[TR]].u == v[c[BR]].u && v[c[TL]].v == v[c[TR]].v &&
-         v[c[BL]].v == v[c[BR]].v;
+  return v[c[TL]].u == v[c[BL]].u && v[c[TR]].u == v[c[BR]].u && v[c[TL]].v == v[c[TR]].v && v[c[BL]].v == v[c[BR]].v;
 }
 
 Vertex midpoint(const Vertex& a, const Vertex& b) {
   auto mix = [](uint8_t p, uint8_t q) { return uint8_t((int(p) + int(q) + 1) / 2); };
   return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.u + b.u) / 2, (a.v + b.v) / 2,
-          mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+          mix(a.r, b.r),   mix(a.g, b.g),   mix(a.b, b.b),   mix(a.a, b.a)};
 }
 
 bool tooBig(const Vertex& a, const Vertex& b, const Vertex& c, int texW, int texH) {
@@ -77,8 +83,7 @@ bool tooBig(const Vertex& a, const Vertex& b, const Vertex& c, int texW, int tex
 }
 
 // Emits triangle (a, b, c), split into four by its edge midpoints while too big.
-void emitTriangle(std::vector<Vertex>& v, std::vector<int>& out, int a, int b, int c, int texW,
-                  int texH, int depth) {
+void emitTriangle(std::vector<Vertex>& v, std::vector<int>& out, int a, int b, int c, int texW, int texH, int depth) {
   if (depth >= kMaxSplitDepth || !tooBig(v[a], v[b], v[c], texW, texH)) {
     out.insert(out.end(), {a, b, c});
     return;
@@ -96,9 +101,8 @@ void emitTriangle(std::vector<Vertex>& v, std::vector<int>& out, int a, int b, i
 
 }  // namespace
 
-void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                             std::vector<int>& spare, int textureWidth, int textureHeight,
-                             BlendMode blend) {
+void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices, std::vector<int>& spare,
+                             int textureWidth, int textureHeight, BlendMode blend) {
   const bool textured = textureWidth > 0 && textureHeight > 0;
   const bool fillsBlendRight = blend == BlendMode::Alpha;
   std::vector<int>& out = spare;

@@ -20,8 +20,7 @@ namespace engine::sdl {
 // for the new indices (kept between calls, so that nothing is allocated once
 // it has grown). `textureWidth` and `textureHeight` are 0 for untextured
 // triangles.
-void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices,
-                             std::vector<int>& spare, int textureWidth, int textureHeight,
-                             BlendMode blend);
+void prepareSoftwareGeometry(std::vector<Vertex>& vertices, std::vector<int>& indices, std::vector<int>& spare,
+                             int textureWidth, int textureHeight, BlendMode blend);
 
 }  // namespace engine::sdl
