@@ -66,7 +66,7 @@ struct DragTable {
   // A picture shown and pulsing once `heartPiece` is placed; 0 = no heart.
   int heartPiece = 0;
   const char* heartPicture = nullptr;
-  engine::Vec2 heartOffset;
+  engine::Vec2 heartOffset{};
 };
 
 const DragTable& dragTable1();

@@ -39,7 +39,7 @@ bool readScript(const std::string& path, std::string* text) {
 // view's sizes (frame, design, visible) in view.txt.
 void keepMoments(Autoplay& autoplay, GameSession& game, const std::string& folder) {
   autoplay.onMoment([&game, folder, count = 0](const std::string& moment) mutable {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++count);
     std::string name = folder + "/" + number + moment;
     for (size_t i = folder.size() + 1; i < name.size(); ++i)

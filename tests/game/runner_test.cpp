@@ -180,8 +180,9 @@ TEST(Runner, EveryScriptedPlayRunsToItsEndAndRepeatsItsTrace) {
       outs[run] = result.out;
     }
     EXPECT_EQ(outs[0], outs[1]);
-    if (name.rfind("activity", 0) == 0 && name.size() > 8 && std::isdigit(static_cast<unsigned char>(name[8])))
+    if (name.rfind("activity", 0) == 0 && name.size() > 8 && std::isdigit(static_cast<unsigned char>(name[8]))) {
       EXPECT_NE(outs[0].find(std::string("scene.replace Game0") + name[8] + "Scene"), std::string::npos);
+    }
     ++played;
   }
   EXPECT_GT(played, 0);

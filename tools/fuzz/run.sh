@@ -15,7 +15,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   echo "[fuzz] configuring $build"
   mkdir -p "$build"
-  CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVELARK_FUZZ=ON \
+  CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVELARK_FUZZ=ON -DTOVELARK_WERROR=ON \
     -DTOVELARK_BUILD_TESTS=OFF -DTOVELARK_BUILD_BENCH=OFF -DTOVELARK_BUILD_ASSETS=OFF >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 fi

@@ -82,11 +82,12 @@ elif [[ ! -f "$configured_ok" || ! -f "$build/Makefile" ]]; then
   reason="the last configure did not finish"
 fi
 if [[ $setup_mode == test && -f "$cache" ]] &&
-   [[ "$(cache_value TOVELARK_BUILD_TESTS)" == OFF || "$(cache_value TOVELARK_BUILD_BENCH)" == OFF ]]; then
-  reason="${reason:-the tests and benchmarks were not configured}"
+   [[ "$(cache_value TOVELARK_BUILD_TESTS)" == OFF || "$(cache_value TOVELARK_BUILD_BENCH)" == OFF ||
+      "$(cache_value TOVELARK_WERROR)" != ON ]]; then
+  reason="${reason:-the options of the test build were not set}"
 fi
 if [[ $setup_mode == test ]]; then
-  config_args+=(-DTOVELARK_BUILD_TESTS=ON -DTOVELARK_BUILD_BENCH=ON)
+  config_args+=(-DTOVELARK_BUILD_TESTS=ON -DTOVELARK_BUILD_BENCH=ON -DTOVELARK_WERROR=ON)
 fi
 # Extra configure options of a build folder of its own (./test.sh --sanitize).
 read -r -a extra_config <<<"${TOVELARK_CMAKE_ARGS:-}"
