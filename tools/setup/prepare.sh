@@ -62,7 +62,8 @@ fi
 # --- configure ----------------------------------------------------------------------------
 # Configured again whenever the build files are missing, the last configure did not finish,
 # the build folder belongs to another checkout, or the tests are wanted and were left out.
-jobs="$(nproc 2>/dev/null || echo 2)"
+# TOVELARK_JOBS: how many compilers run at once (default: one per core).
+jobs="${TOVELARK_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cache="$build/CMakeCache.txt"
 configured_ok="$build/CMakeFiles/tovelark-configured"
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$cache" 2>/dev/null; }
