@@ -9,9 +9,20 @@
 #   third_party/gradle                                            Gradle, to build with
 #
 # Downloads are kept in third_party/downloads and checked again on every run;
-# a file that does not match its checksum is refused. Needs curl, tar, unzip
-# and sha256sum. Safe to run again: each folder is replaced whole.
+# a file that does not match its checksum is refused. Needs curl, tar, xz (for
+# FreeType's .tar.xz), unzip and sha256sum. Safe to run again: each folder is
+# replaced whole.
 set -euo pipefail
+
+# Every tool up front, so that a missing one is named before anything is fetched.
+missing=()
+for tool in curl tar xz unzip sha256sum; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "[fetch] missing: ${missing[*]}; install first (Debian: apt-get install ${missing[*]/#xz/xz-utils})" >&2
+  exit 1
+fi
 here="$(cd "$(dirname "$0")" && pwd)"
 third="$here/third_party"
 downloads="$third/downloads"
