@@ -41,6 +41,8 @@ def manifest(root):
     check("com.google.android.gms.permission.AD_ID" in removed, "the AD_ID permission SDKs merge in must be removed")
 
     app = tree.find("application")
+    check(app.get(ANDROID + "appCategory") == "game",
+          "appCategory must be game: on large screens Android 16 keeps orientation and resizing only for games")
     check(app.get(ANDROID + "icon") == "@mipmap/ic_launcher", "the app's icon must be @mipmap/ic_launcher")
     check(app.get(ANDROID + "roundIcon") == "@mipmap/ic_launcher_round", "the round icon must be set")
     check(app.get(ANDROID + "label") == "@string/app_name", "the app's name must come from @string/app_name")
@@ -74,6 +76,7 @@ def gradle(root):
     check(target and int(target.group(1)) >= 35, "Google Play takes only a recent targetSdk")
     abis = re.search(r"abiFilters ([^\n]+)", app)
     check(abis and re.findall(r"'([^']+)'", abis.group(1)) == ABIS, f"the ABIs must be {ABIS}")
+    check("-DANDROID_SUPPORT_FLEXIBLE_PAGE_SIZES=ON" in app, "NDK r27 links for 16 KB pages only when asked")
     check(re.search(r"path 'CMakeLists.txt'", app), "externalNativeBuild must point at app/CMakeLists.txt")
     check("'assets'" in app and "desktopBuild, 'assets'" in app, "the APK's assets must be the built ones")
     check("icons/android/res" in app, "the launcher icon's densities must be resources")
@@ -85,6 +88,8 @@ def gradle(root):
 def native(root):
     cmake = read(root, "android/app/CMakeLists.txt")
     check("cmake/phone_sources.cmake" in cmake, "Android must build from the phone's source list")
+    check("-Wl,-z,max-page-size=16384" in cmake, "every library must be linked for 16 KB pages")
+    check("SDL2MIXER_MP3_DRMP3" not in cmake, "SDL_mixer 2.8.0 has no SDL2MIXER_MP3_DRMP3")
     check("add_library(main SHARED ${TOVELARK_PHONE_SOURCES})" in cmake, "libmain.so from exactly that list")
     for banned in ("runner/", "backend/headless", "platform/desktop"):
         check(banned not in cmake, f"Android's CMake must not name {banned}")
