@@ -10,9 +10,10 @@ struct ActivityValues {
   const char* background;
   const char* ownTune;  // null: both music choices play the common tune
   const char* question;
-  float pauseBeforeTune;  // after the question, before fn_playBG
-  float replayTime;       // question and sound buttons stay blocked this long after a replay
-  bool soundButtons;      // false: both hidden from the start, their handlers do nothing
+  bool questionLowersTune;  // the intro's question is spoken over the lowered tune
+  float pauseBeforeTune;    // after the question, before fn_playBG
+  float replayTime;         // question and sound buttons stay blocked this long after a replay
+  bool soundButtons;        // false: both hidden from the start, their handlers do nothing
   bool showsAdFeed;
   // The celebration.
   bool celebrationParticles;  // false: praise only, then the activity's own step

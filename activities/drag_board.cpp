@@ -65,7 +65,7 @@ void DragBoardScene::buildBoard() {
   state_.count = count;
   holder_ = engine::Sprite::create("common/holder.png");
   engine::Size h = holder_->getBoundingBox().size;
-  holder_->setPosition(vw - h.width / 2, h.height / 2);
+  holder_->setPosition(vw() - h.width / 2, h.height / 2);
   addChild(holder_, kTargetZ);
 
   std::vector<int> pictures = table_.shufflesPictures ? randomDistinct(count, count) : std::vector<int>{};
@@ -74,16 +74,17 @@ void DragBoardScene::buildBoard() {
     return table_.shufflesPictures ? numberedPath(p.name, state_.pictures[k]) : std::string(p.name);
   };
 
-  engine::Size bg = background_->getBoundingBox().size;
+  engine::Size bg = background()->getBoundingBox().size;
   for (int k = 1; k <= count; ++k) {
     targets_[k] = createPicture(role(k).target, nameOf(role(k).target, k));
-    targets_[k]->setPosition(vw / 2 + role(k).targetOffset.x * bg.width, vh / 2 + role(k).targetOffset.y * bg.height);
+    targets_[k]->setPosition(vw() / 2 + role(k).targetOffset.x * bg.width,
+                             vh() / 2 + role(k).targetOffset.y * bg.height);
     targets_[k]->setScale(role(k).targetScale);
     addChild(targets_[k], kTargetZ);
   }
   if (table_.heartPiece) {
     heart_ = engine::Sprite::create(table_.heartPicture);
-    heart_->setPosition(vw / 2 + table_.heartOffset.x * bg.width, vh / 2 + table_.heartOffset.y * bg.height);
+    heart_->setPosition(vw() / 2 + table_.heartOffset.x * bg.width, vh() / 2 + table_.heartOffset.y * bg.height);
     heart_->setVisible(false);
     addChild(heart_, kTargetZ);
   }
@@ -115,7 +116,7 @@ bool DragBoardScene::onTouchBegan(engine::Touch* touch) {
   state_.dragging = 0;
   // A touch whose end never reached this screen (a taps-only listener) leaves
   // its hidden trail behind; it goes before the next one.
-  startStarTrail(at, kTrailZ);
+  stars().startTrail(at, kTrailZ);
   if (state_.piecesAnswer)
     for (int k = 1; k <= table_.count; ++k)
       if (touchPiece(k, at)) return true;
@@ -167,7 +168,7 @@ void DragBoardScene::tapPlaced(int k) {
 
 void DragBoardScene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
-  if (state_.piecesAnswer) showStarTrailAt(at);
+  if (state_.piecesAnswer) stars().showTrailAt(at);
   int k = state_.dragging;
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
     pieces_[k]->setPosition(at);
@@ -177,7 +178,7 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
 }
 
 void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
-  removeStarTrail();
+  stars().removeTrail();
   const int placedBefore = state_.placed;
   int k = state_.dragging;
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
@@ -256,7 +257,7 @@ void DragBoardScene::putBackUnjudged(int k) {
 
 void DragBoardScene::afterPlay() {
   holder_->runAction(engine::FadeOut::create(0.5));
-  closeControlBar();
+  controlBar().close();
   if (table_.removesTouchesAtTheEnd) removeTouchListener();
   markCompleted();
   engine::runAfter(this, table_.celebrationDelay, [this] { fn_stars(); });

@@ -35,17 +35,17 @@ void Game02Scene::buildBackgroundPieces() { buildQuestionPieces(); }
 // The option order is drawn here, once per visit: the same for either question.
 void Game02Scene::buildQuestionPieces() {
   smoke_ = engine::Sprite::create("game_2/2_smoke.png");
-  smoke_->setPosition(vw / 2, vh / 2);
+  smoke_->setPosition(vw() / 2, vh() / 2);
   smoke_->setVisible(false);
   addChild(smoke_, kSmokeZ);
 
   std::vector<int> order = randomDistinct(kOptions, kOptions);
-  for (int i = 1; i <= kOptions; ++i) question_.optionPic[i] = order[i - 1];
+  for (int i = 1; i <= kOptions; ++i) colour_.optionPic[i] = order[i - 1];
 
-  engine::Size bg = background_->getBoundingBox().size;
+  engine::Size bg = background()->getBoundingBox().size;
   for (int i = 1; i <= kOptions; ++i) {
     options_[i] = engine::Sprite::create("game_2/2_color1_1.png");
-    options_[i]->setPosition(vw / 2 + kSlotOffsets[i].x * bg.width, vh / 2 + kSlotOffsets[i].y * bg.height);
+    options_[i]->setPosition(vw() / 2 + kSlotOffsets[i].x * bg.width, vh() / 2 + kSlotOffsets[i].y * bg.height);
     options_[i]->setVisible(false);
     addChild(options_[i], kOptionZ);
   }
@@ -65,40 +65,40 @@ void Game02Scene::fn_nextQuestion() {
   smoke_->runAction(engine::FadeIn::create(0.5));
   for (int i = 1; i <= kOptions; ++i) options_[i]->setOpacity(kFaintOpacity);
 
-  question_.questionChar = randomOneOrTwo();
-  const char* pictures = question_.questionChar == 1 ? "game_2/2_color1_%d.png" : "game_2/2_color2_%d.png";
-  for (int i = 1; i <= kOptions; ++i) options_[i]->setTexture(numberedPath(pictures, question_.optionPic[i]));
-  piece(question_.questionChar)->setLocalZOrder(kLiftedZ);  // above the smoke
+  colour_.questionChar = randomOneOrTwo();
+  const char* pictures = colour_.questionChar == 1 ? "game_2/2_color1_%d.png" : "game_2/2_color2_%d.png";
+  for (int i = 1; i <= kOptions; ++i) options_[i]->setTexture(numberedPath(pictures, colour_.optionPic[i]));
+  piece(colour_.questionChar)->setLocalZOrder(kLiftedZ);  // above the smoke
   engine::runAfter(this, 1.0, [this] { fn_playQn2(); });
 }
 
 void Game02Scene::fn_playQn2() {
-  audio().playEffect(numberedPath("audio/2_qn_%d.mp3", question_.questionChar));
-  engine::runAfter(this, question_.questionChar == 1 ? 3.5 : 4.0, [this] { playOption(1); });
+  audio().playEffect(numberedPath("audio/2_qn_%d.mp3", colour_.questionChar));
+  engine::runAfter(this, colour_.questionChar == 1 ? 3.5 : 4.0, [this] { playOption(1); });
 }
 
 // Slot i appears and is named; the last one opens the options to taps.
 void Game02Scene::playOption(int i) {
   options_[i]->setVisible(true);
   options_[i]->runAction(engine::FadeIn::create(0.5));
-  audio().playEffect(colourNamePath(question_.questionChar, question_.optionPic[i]));
+  audio().playEffect(colourNamePath(colour_.questionChar, colour_.optionPic[i]));
   if (i < kOptions) engine::runAfter(this, 1.5, [this, i] { playOption(i + 1); });
   if (i == kOptions) {
     setPiecesAnswer(false);
-    question_.optionsOpen = true;
+    colour_.optionsOpen = true;
   }
 }
 
 // The options take taps from the moment the third has been named until prev
 // and next come back.
 void Game02Scene::touchOutsidePieces(Vec2 at) {
-  if (!question_.optionsOpen) return;
+  if (!colour_.optionsOpen) return;
   for (int i = 1; i <= kOptions; ++i) {
     if (!options_[i]->getBoundingBox().containsPoint(at)) continue;
     // The question is answered once: a second tap must not end the play twice.
-    if (question_.answered) return;
-    if (question_.optionPic[i] == 1) {
-      question_.answered = true;
+    if (colour_.answered) return;
+    if (colour_.optionPic[i] == 1) {
+      colour_.answered = true;
       audio().playEffect(numberedPath("audio/right_%d.mp3", randomUpTo(3)));
       for (int j = 1; j <= kOptions; ++j)
         if (j != i) options_[j]->runAction(engine::FadeOut::create(0.5));
@@ -112,17 +112,13 @@ void Game02Scene::touchOutsidePieces(Vec2 at) {
   }
 }
 
-void Game02Scene::fn_nextGame() {
-  removeStarTrail();
-  ActivityScene::fn_nextGame();  // scheduled callbacks stop; prev and next return, next pulses
-}
-
 void Game02Scene::afterPrevNextReturned() {
+  stars().removeTrail();
   for (int i = 1; i <= kOptions; ++i) options_[i]->runAction(engine::FadeOut::create(0.5));
   smoke_->runAction(engine::FadeOut::create(0.5));
 
   registerTapListener();  // the build's listener stays registered
-  question_.optionsOpen = false;
+  colour_.optionsOpen = false;
   setPiecesAnswer(true);
   startTune();
 }

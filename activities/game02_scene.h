@@ -24,10 +24,8 @@ class Game02Scene : public DragBoardScene {
 
   void fn_nextQuestion();
   void fn_playQn2();
-  void fn_nextGame() override;
-  void fn_hide() override {}  // this praise has no star burst to hide
 
-  const ColourQuestionState& question() const { return question_; }
+  const ColourQuestionState& colourQuestion() const { return colour_; }
   engine::Sprite* smoke() const { return smoke_; }
   engine::Sprite* optionSlot(int i) const { return options_[i]; }
 
@@ -41,7 +39,7 @@ class Game02Scene : public DragBoardScene {
   void buildQuestionPieces();  // the smoke and the three option slots, hidden
   void playOption(int i);
 
-  ColourQuestionState question_;
+  ColourQuestionState colour_;
   engine::Sprite* smoke_ = nullptr;
   engine::Sprite* options_[kOptions + 1] = {};
 };

@@ -41,7 +41,7 @@ void Game03Scene::buildBackgroundPieces() { buildGrid(); }
 void Game03Scene::buildGrid() {
   engine::Size vertical = Sprite::create(kVerticalPiece)->getContentSize();
   engine::Size horizontal = Sprite::create(kHorizontalPiece)->getContentSize();
-  PathGridLines lines = pathGridLines(vw, vh, background_->getContentSize().height, vertical, horizontal);
+  PathGridLines lines = pathGridLines(vw(), vh(), background()->getContentSize().height, vertical, horizontal);
   for (const PathPiece& p : pathPieces(lines)) {
     Sprite* piece = Sprite::create(p.vertical ? kVerticalPiece : kHorizontalPiece);
     piece->setPosition(p.centre);
@@ -95,7 +95,7 @@ bool Game03Scene::onTouchBegan(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   if (head_->getBoundingBox().containsPoint(at))
     audio().playEffect(numberedPath("audio/0_lamb_%d.mp3", randomOneOrTwo()));
-  startStarTrail(at, kTrailZ);  // replaces one a touch that never ended may have left
+  stars().startTrail(at, kTrailZ);  // replaces one a touch that never ended may have left
   return true;
 }
 
@@ -105,13 +105,13 @@ void Game03Scene::onTouchMoved(engine::Touch* touch) {
   Vec2 at = touch->getLocation();
   if (!head_->getBoundingBox().containsPoint(at) || !onOpenPiece(at)) return;
   head_->setPosition(at);
-  showStarTrailAt(at);
+  stars().showTrailAt(at);
   waiting_->setVisible(false);
   cheering_->setVisible(true);
 }
 
 void Game03Scene::onTouchEnded(engine::Touch*, TouchEnd how) {
-  removeStarTrail();
+  stars().removeTrail();
   waiting_->setVisible(true);
   cheering_->setVisible(false);
   // Only a lift counts: passing over the gate completes nothing.
@@ -120,7 +120,7 @@ void Game03Scene::onTouchEnded(engine::Touch*, TouchEnd how) {
 
 void Game03Scene::completeBoard() {
   removeTouchListener();
-  closeControlBar();
+  controlBar().close();
   for (engine::Node* n : std::initializer_list<engine::Node*>{gate_, head_, waiting_})
     n->runAction(FadeOut::create(0.5));
   for (int k = 1; k <= kPathPieces; ++k) pieces_[k]->runAction(FadeOut::create(0.5));

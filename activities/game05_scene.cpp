@@ -2,6 +2,7 @@
 
 #include "activities/card_table.h"
 #include "activities/card_turn.h"
+#include "activities/sound_levels.h"
 #include "app/numbered_path.h"
 #include "app/random_draw.h"
 #include "engine/action/composite_actions.h"
@@ -29,7 +30,7 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 void Game05Scene::buildBackgroundPieces() {
   float cw = 0;
   engine::Sprite* row[3];
-  layCardRow(this, vw, vh, kRowOffset, cw, row);
+  layCardRow(this, vw(), vh(), kRowOffset, cw, row);
   for (int k = 1; k <= kCards; ++k) cards_[k] = row[k - 1];
 
   readyMark_ = engine::Sprite::create("game_5/5_ready1.png");
@@ -48,28 +49,19 @@ void Game05Scene::speakFace(int k) { audio().playEffect(numberedPath("audio/5_%d
 
 // ---- question and music ----
 
-void Game05Scene::fn_playQn() {
-  audio().setBackgroundMusicVolume(0.3f);
-  ActivityScene::fn_playQn();
-}
-
 void Game05Scene::fn_playBG() { startTune(); }
 
-void Game05Scene::bn_repeat_tapped() {
+ActivityScene::Replay Game05Scene::replay() {
   s_.inputState = State::kIgnored;
-  ActivityScene::bn_repeat_tapped();
-}
-
-std::string Game05Scene::replayedQuestion() {
   // Before the first round there is no round question yet.
-  return s_.targetPicture > 0 ? numberedPath("audio/5_qn_%d.mp3", s_.targetPicture) : values().question;
+  return {s_.targetPicture > 0 ? numberedPath("audio/5_qn_%d.mp3", s_.targetPicture) : values().question,
+          [this] { fn_enableUserInput(); }};
 }
 
 void Game05Scene::fn_enableUserInput() {
-  setQuestionAndSoundEnabled(true);
-  setQuestionAndSoundOpacity(255);
+  controlBar().releaseQuestionAndSound();
   s_.inputState = State::kAccepted;
-  audio().setBackgroundMusicVolume(1.0f);
+  audio().setBackgroundMusicVolume(kFullMusicVolume);
 }
 
 // ---- a round ----
@@ -81,7 +73,7 @@ void Game05Scene::fn_setStage() {
   s_.targetPicture = s_.cardPicture[s_.targetCard];
   s_.inputState = State::kIgnored;
   s_.showStep = 1;
-  setQuestionAndSoundEnabled(false);
+  controlBar().setQuestionAndSoundEnabled(false);
   engine::runAfter(this, 1.0, [this] { fn_openCard1(); });
 }
 
@@ -93,8 +85,7 @@ bool Game05Scene::onTouchBegan(engine::Touch* touch) {
   // A replay started now would accept taps again 2.5 s later, in the middle
   // of judging this card: the question waits, half transparent as the
   // frame shows a held button, until the card is judged.
-  setQuestionAndSoundEnabled(false);
-  setQuestionAndSoundOpacity(127);
+  controlBar().holdQuestionAndSound();
   s_.currentCard = k;
   fn_callOpen();
   return true;
@@ -104,8 +95,8 @@ void Game05Scene::foundTarget() {
   int k = s_.currentCard;
   engine::log("right answer");
   s_.roundsWon += 1;
-  setQuestionAndSoundEnabled(false);
-  audio().setBackgroundMusicVolume(0.3f);
+  controlBar().setQuestionAndSoundEnabled(false);
+  audio().setBackgroundMusicVolume(kDuckedMusicVolume);
   s_.inputState = State::kAnsweredRight;
   // Winning the last round is completing: leaving by prev or next from here
   // on is no skip, though the control bar closes only after the reveal.
@@ -166,7 +157,7 @@ void Game05Scene::fn_fadeIn() {
 }
 
 void Game05Scene::endActivity() {
-  closeControlBar();  // the question button has been off since the right answer
+  controlBar().close();  // the question button has been off since the right answer
   engine::runAfter(this, 1.0, [this] { fn_stars(); });
 }
 
@@ -242,7 +233,6 @@ void Game05Scene::closeCard(int k) {
       {cards_[k]}, [this, k] { cards_[k]->setTexture(kCardBack); },
       [this] {
         s_.inputState = State::kAccepted;
-        setQuestionAndSoundEnabled(true);  // held back since the tap
-        setQuestionAndSoundOpacity(255);
+        controlBar().releaseQuestionAndSound();  // held back since the tap
       });
 }

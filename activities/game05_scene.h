@@ -34,9 +34,7 @@ class Game05Scene : public ActivityScene {
 
   Game05Scene() : ActivityScene(5) {}
 
-  void fn_playQn() override;
   void fn_playBG() override;  // starts the tune; the round enables the buttons
-  void bn_repeat_tapped() override;
 
   // A round.
   void fn_setStage();
@@ -61,8 +59,8 @@ class Game05Scene : public ActivityScene {
   void buildField() override;
   std::vector<engine::DelayedCall> introStepsAfterTune() override;
   bool onTouchBegan(engine::Touch* touch) override;
-  std::string replayedQuestion() override;
-  void afterReplay() override { fn_enableUserInput(); }
+  // The round's own question; the cards wait until it has been asked again.
+  Replay replay() override;
 
  private:
   void openCard(int k);

@@ -48,15 +48,12 @@ void Game06Scene::fn_playBG() {
   s_.popSounds = 1;
 }
 
-// The replayed question is not drowned by the lambs.
-void Game06Scene::bn_repeat_tapped() {
+ActivityScene::Replay Game06Scene::replay() {
   s_.popSounds = 0;
-  ActivityScene::bn_repeat_tapped();
-}
-
-void Game06Scene::fn_resetBG() {
-  ActivityScene::fn_resetBG();
-  s_.popSounds = 1;
+  return {values().question, [this] {
+            fn_resetBG();
+            s_.popSounds = 1;
+          }};
 }
 
 std::vector<engine::DelayedCall> Game06Scene::introStepsAfterTune() {
@@ -79,23 +76,23 @@ void Game06Scene::buildBackgroundPieces() {
 }
 
 void Game06Scene::buildScenery() {
-  float H = background_->getBoundingBox().size.height;
+  float H = background()->getBoundingBox().size.height;
   backHill_ = Sprite::create("game_6/6_bg2.png");
-  backHill_->setPosition(vw / 2, vh / 2 - 0.048f * H);
+  backHill_->setPosition(vw() / 2, vh() / 2 - 0.048f * H);
   addChild(backHill_, kBackHillZ);
 
   // The front hill hangs directly below the back hill.
   frontHill_ = Sprite::create("game_6/6_bg3.png");
   float b2 = backHill_->getBoundingBox().size.height, b3 = frontHill_->getBoundingBox().size.height;
-  frontHill_->setPosition(vw / 2, backHill_->getPositionY() - b2 / 2 - b3 / 2);
+  frontHill_->setPosition(vw() / 2, backHill_->getPositionY() - b2 / 2 - b3 / 2);
   addChild(frontHill_, kFrontHillZ);
 }
 
 void Game06Scene::buildLambs() {
-  engine::Size bg = background_->getBoundingBox().size;
+  engine::Size bg = background()->getBoundingBox().size;
   for (int k = 1; k <= kLambs; ++k) {
     Sprite* lamb = Sprite::createWithSpriteFrameName("6_lamb_1.png");
-    lamb->setPosition(vw / 2 + kLambOffsets[k].x * bg.width, vh / 2 + kLambOffsets[k].y * bg.height);
+    lamb->setPosition(vw() / 2 + kLambOffsets[k].x * bg.width, vh() / 2 + kLambOffsets[k].y * bg.height);
     if (inBackRow(k)) lamb->setScale(kBackRowScale);
     addChild(lamb, inBackRow(k) ? kBackLambZ : kFrontLambZ);
     lambs_[k] = lamb;
@@ -108,12 +105,12 @@ void Game06Scene::buildLambs() {
 
 void Game06Scene::buildScoreBar() {
   scoreBar_ = Sprite::create("game_6/6_holder.png");
-  scoreBar_->setPosition(vw / 2, -scoreBar_->getBoundingBox().size.height / 2);  // just below the screen
+  scoreBar_->setPosition(vw() / 2, -scoreBar_->getBoundingBox().size.height / 2);  // just below the screen
   addChild(scoreBar_, kScoreBarZ);
 
   for (int i = 1; i <= kHitsToWin; ++i) heads_[i] = Sprite::create("game_6/6_head_1.png");
   s_.headWidth = heads_[1]->getContentSize().width;
-  s_.headGap = (vw - kHitsToWin * s_.headWidth) / (kHitsToWin + 1);
+  s_.headGap = (vw() - kHitsToWin * s_.headWidth) / (kHitsToWin + 1);
   for (int i = 1; i <= kHitsToWin; ++i)
     heads_[i]->setPosition(i * s_.headGap + (i - 0.5f) * s_.headWidth, scoreBar_->getPositionY());
   for (int i = 1; i <= kHitsToWin; ++i) addChild(heads_[i], kHeadZ);
@@ -203,7 +200,7 @@ void Game06Scene::fn_resetLamb() {
 }
 
 void Game06Scene::endGame() {
-  closeControlBar();
+  controlBar().close();
   fn_hideHUD();
 
   final_ = fadeInPicture("game_6/6_final.png", kFinalZ);

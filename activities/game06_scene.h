@@ -28,8 +28,6 @@ class Game06Scene : public ActivityScene {
   Game06Scene() : ActivityScene(6) {}
 
   void fn_playBG() override;
-  void bn_repeat_tapped() override;
-  void fn_resetBG() override;
   void fn_showHUD();   // the score bar and heads slide up into view
   void fn_hideHUD();   // and down out of it again
   void fn_setStage();  // pops the next lamb
@@ -54,6 +52,8 @@ class Game06Scene : public ActivityScene {
   void loadSheets() override;
   void buildBackgroundPieces() override;
   std::vector<engine::DelayedCall> introStepsAfterTune() override;
+  // The replayed question is not drowned by the lambs.
+  Replay replay() override;
   bool onTouchBegan(engine::Touch* touch) override;
 
  private:

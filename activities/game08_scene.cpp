@@ -24,8 +24,8 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
 void Game08Scene::buildBackgroundPieces() {
   float cw = 0;  // read from card 2, then used for the bottom row too
-  layCardRow(this, vw, vh, kTopRowOffset, cw, &cards_[1]);
-  layCardRow(this, vw, vh, kBottomRowOffset, cw, &cards_[4]);
+  layCardRow(this, vw(), vh(), kTopRowOffset, cw, &cards_[1]);
+  layCardRow(this, vw(), vh(), kBottomRowOffset, cw, &cards_[4]);
   deal();
 }
 
@@ -81,7 +81,7 @@ void Game08Scene::fn_playRightSound() {
 void Game08Scene::fn_playWrongSound() { audio().playEffect("audio/0_wrong.mp3"); }
 
 void Game08Scene::endActivity() {
-  closeControlBar();  // faded, the question no longer answers: nothing replays over the praise
+  controlBar().close();  // faded, the question no longer answers: nothing replays over the praise
   markCompleted();
   engine::runAfter(this, 2.0, [this] { fn_stars(); });
 }

@@ -41,9 +41,8 @@ bool AppShell::applicationDidFinishLaunching() {
     analytics::logFlurryName(event);
   }
 
-  musicChoice = 2;
-  store.setIntegerForKey(kCompletedCounterKey, 0);
-  store.setIntegerForKey(kAbortedCounterKey, 0);
+  musicChoice = MusicChoice::kOwnTunes;
+  AdPacing::reset();
 
   engine::View* view = director.getView();
   Size frame = view->getFrameSize();
@@ -59,17 +58,3 @@ bool AppShell::applicationDidFinishLaunching() {
 
 void AppShell::applicationDidEnterBackground() { Director::getInstance().stopAnimation(); }
 void AppShell::applicationWillEnterForeground() { Director::getInstance().startAnimation(); }
-
-namespace {
-// Both counters read, log and advance the same way; only their wrap differs.
-void advanceCounter(const char* key, const char* logFormat, int wrapAt, int wrapTo) {
-  KeyValueStore& store = KeyValueStore::getInstance();
-  int value = store.getIntegerForKey(key, 0);
-  engine::log(logFormat, value);
-  store.setIntegerForKey(key, value == wrapAt ? wrapTo : value + 1);
-  store.flush();
-}
-}  // namespace
-
-void AppShell::incKidozCounterComplete() { advanceCounter(kCompletedCounterKey, "countercomplete %d", 2, 0); }
-void AppShell::incKidozCounterAbort() { advanceCounter(kAbortedCounterKey, "counterabort %d", 4, 1); }

@@ -1,12 +1,13 @@
 #pragma once
 // The single application object: starts the game, and holds what outlives
 // a screen — the music choice and the two ad-pacing counters.
+#include "app/ad_pacing.h"
+#include "app/music_choice.h"
 #include "engine/app/application.h"
 
 class AppShell : public engine::Application {
  public:
-  // 1 = the common tune for every activity, 2 = each activity's own tune.
-  int musicChoice = 0;
+  MusicChoice musicChoice = MusicChoice::kOwnTunes;
 
   static AppShell* getDelegate();
 
@@ -15,12 +16,10 @@ class AppShell : public engine::Application {
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 
-  // Advance the counters of completed and skipped activities.
-  void incKidozCounterComplete();
-  void incKidozCounterAbort();
+  // Advance the counters of completed and skipped activities (AdPacing).
+  void incKidozCounterComplete() { AdPacing::countCompletion(); }
+  void incKidozCounterAbort() { AdPacing::countSkip(); }
 };
 
-// Persisted keys.
+// Persisted key.
 inline constexpr const char* kFirstTimeKey = "firsttime";
-inline constexpr const char* kCompletedCounterKey = "kidozCounter-Completed";
-inline constexpr const char* kAbortedCounterKey = "kidozCounter-Aborted";

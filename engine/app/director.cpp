@@ -15,6 +15,14 @@ void pauseTree(Node* node) {
   node->pause();
   for (Node* child : node->getChildren()) pauseTree(child);
 }
+
+// A screen that goes: it stops running and lets go of its actions, timers
+// and listeners. The caller lets go of the screen itself.
+void exitAndCleanUp(Scene* scene) {
+  if (!scene) return;
+  if (scene->isRunning()) scene->onExit();
+  scene->cleanup();
+}
 }  // namespace
 
 Director& Director::getInstance() {
@@ -32,16 +40,10 @@ Director::Director(Backend& backend)
 }
 
 Director::~Director() {
-  if (leaving_) {
-    leaving_->onExit();
-    leaving_->cleanup();
-    leaving_.reset();
-  }
-  if (running_) {
-    if (running_->isRunning()) running_->onExit();
-    running_->cleanup();
-    running_.reset();
-  }
+  exitAndCleanUp(leaving_.get());
+  leaving_.reset();
+  exitAndCleanUp(running_.get());
+  running_.reset();
   next_.reset();
   AutoreleasePool::current().drain();
   dispatcher_.removeAll();
@@ -102,10 +104,7 @@ void Director::startNextScene() {
     transition->getInScene()->onEnter();
     return;
   }
-  if (old) {
-    old->onExit();
-    old->cleanup();
-  }
+  exitAndCleanUp(old.get());
   running_ = next;
   running_->onEnter();
   screenSettled_ = true;
@@ -141,11 +140,8 @@ void Director::finishTransition() {
   auto* transition = static_cast<TransitionScene*>(running_.get());
   RefPtr<Scene> in = transition->getInScene();
   RefPtr<Scene> keepTransition = running_;
-  if (leaving_) {
-    leaving_->onExit();
-    leaving_->cleanup();
-    leaving_.reset();
-  }
+  exitAndCleanUp(leaving_.get());
+  leaving_.reset();
   // The next change makes its own: a picture of the frame is not kept between them.
   if (transitionTarget_.ok()) backend_.render().releaseTexture(transitionTarget_.id);
   transitionTarget_ = {};

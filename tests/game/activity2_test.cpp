@@ -30,11 +30,11 @@ class TwoCharacters : public DragBoardTest {
   void reachOpenOptions() {
     placeBoth();
     waitUntil([&] { return play()->state().piecesAnswer; });  // the praise
-    waitUntil([&] { return play()->question().optionsOpen; });
+    waitUntil([&] { return play()->colourQuestion().optionsOpen; });
   }
   int rightSlot() {
     for (int i = 1; i <= 3; ++i)
-      if (play()->question().optionPic[i] == 1) return i;
+      if (play()->colourQuestion().optionPic[i] == 1) return i;
     return 0;
   }
   int wrongSlot() { return rightSlot() == 1 ? 2 : 1; }
@@ -49,7 +49,7 @@ class TwoCharacters : public DragBoardTest {
     for (uint64_t seed = 1; seed < 40; ++seed) {
       openPlay(seed);
       reachOpenOptions();
-      if (play()->question().questionChar == k) return seed;
+      if (play()->colourQuestion().questionChar == k) return seed;
     }
     ADD_FAILURE() << "no seed asks about character " << k;
     return 1;
@@ -61,7 +61,8 @@ TEST_F(TwoCharacters, TheFieldIsLaidOutAndItsOrdersDrawnOncePerVisit) {
     SCOPED_TRACE(seed);
     Game02Scene* p = openPlay(seed);
     EXPECT_EQ(std::set<int>(p->state().placeOrder + 1, p->state().placeOrder + 3), (std::set<int>{1, 2}));
-    EXPECT_EQ(std::set<int>(p->question().optionPic + 1, p->question().optionPic + 4), (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(std::set<int>(p->colourQuestion().optionPic + 1, p->colourQuestion().optionPic + 4),
+              (std::set<int>{1, 2, 3}));
     engine::Size bg = picture("game_2/2_bg.png")->getBoundingBox().size;
     engine::Size view = p->getContentSize();
     engine::Rect holder = p->holder()->getBoundingBox();
@@ -134,23 +135,23 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   game->advance(2.0);
   EXPECT_GE(trace.find("audio.music.stop"), 0);
   EXPECT_TRUE(p->smoke()->isVisible());
-  int asked = p->question().questionChar;
+  int asked = p->colourQuestion().questionChar;
   ASSERT_TRUE(asked == 1 || asked == 2);
   EXPECT_EQ(p->piece(asked)->getLocalZOrder(), 6);
   EXPECT_EQ(p->piece(3 - asked)->getLocalZOrder(), 3);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(p->optionSlot(i)->pictureName(),
-              "game_2/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]) + ".png");
+    EXPECT_EQ(p->optionSlot(i)->pictureName(), "game_2/2_color" + std::to_string(asked) + "_" +
+                                                   std::to_string(p->colourQuestion().optionPic[i]) + ".png");
     EXPECT_FALSE(p->optionSlot(i)->isVisible());
   }
   game->advance(1.0);
   EXPECT_EQ(trace.count("audio.effect audio/2_qn_" + std::to_string(asked) + ".mp3"), 1);
   EXPECT_EQ(p->smoke()->getOpacity(), 255);
-  waitUntil([&] { return p->question().optionsOpen; });
+  waitUntil([&] { return p->colourQuestion().optionsOpen; });
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(p->optionSlot(i)->isVisible());
     std::string name =
-        "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->question().optionPic[i]);
+        "audio.effect audio/2_color" + std::to_string(asked) + "_" + std::to_string(p->colourQuestion().optionPic[i]);
     EXPECT_GE(trace.find(name), 0) << "slot " << i << " is named";
   }
 
@@ -166,7 +167,7 @@ TEST_F(TwoCharacters, PlayedFromThePlacingThroughTheQuestionToThePulsingNextButt
   for (auto* button : {p->prevButton(), p->nextButton()}) EXPECT_TRUE(button->isVisible() && button->isEnabled());
   EXPECT_EQ(trace.count("audio.music.play audio/bg_game1.mp3 loop"), 1);
   EXPECT_TRUE(p->state().piecesAnswer);
-  EXPECT_FALSE(p->question().optionsOpen);
+  EXPECT_FALSE(p->colourQuestion().optionsOpen);
   EXPECT_NE(p->tapListener(), nullptr);
   game->advance(0.6);
   EXPECT_EQ(p->optionSlot(right)->getOpacity(), 0);
@@ -231,7 +232,7 @@ TEST_F(TwoCharacters, PlacedCharactersSpeakOnlyWhileTheCharactersListen) {
   for (int k = 1; k <= 2; ++k) EXPECT_FALSE(speaks(k)) << "before the praise";
   waitUntil([&] { return p->state().piecesAnswer; });
   for (int k = 1; k <= 2; ++k) EXPECT_TRUE(speaks(k)) << "after the praise";
-  waitUntil([&] { return p->question().optionsOpen; });
+  waitUntil([&] { return p->colourQuestion().optionsOpen; });
   for (int k = 1; k <= 2; ++k) EXPECT_FALSE(speaks(k)) << "while the options are open";
   game->tap(slotAt(rightSlot()));
   game->advance(1.1);
@@ -256,11 +257,11 @@ TEST_F(TwoCharacters, OptionsTakeNoTapsUntilTheThirdIsNamed) {
     EXPECT_EQ(trace.count("audio.effect audio/wrong_"), 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(p->optionSlot(i)->getNumberOfRunningActions(), 0u) << "slot " << i;
     waitUntil([&] { return p->optionSlot(1)->isVisible(); });
-    ASSERT_EQ(p->question().questionChar, asked);
+    ASSERT_EQ(p->colourQuestion().questionChar, asked);
     for (int named = 1; named <= 3; ++named) {
       SCOPED_TRACE(named);
       waitUntil([&] { return p->optionSlot(named)->isVisible(); });
-      EXPECT_EQ(p->question().optionsOpen, named == 3);
+      EXPECT_EQ(p->colourQuestion().optionsOpen, named == 3);
       if (named == 3) break;
       trace.clear();
       for (int i = 1; i <= named; ++i) game->tap(slotAt(i));
@@ -286,7 +287,7 @@ TEST_F(TwoCharacters, AWrongOptionFadesButStillAnswers) {
     game->advance(0.6);
     EXPECT_EQ(p->optionSlot(wrong)->getOpacity(), 0);
     EXPECT_TRUE(p->optionSlot(wrong)->isVisible());
-    EXPECT_TRUE(p->question().optionsOpen);
+    EXPECT_TRUE(p->colourQuestion().optionsOpen);
   }
   EXPECT_EQ(p->optionSlot(rightSlot())->getOpacity(), 255);
   EXPECT_EQ(p->prevButton()->isEnabled(), false);
@@ -313,18 +314,19 @@ TEST_F(TwoCharacters, TheRightOptionEndsThePlayOnceWhicheverSlotHoldsIt) {
     EXPECT_EQ(trace.count("audio.music.play"), 1);
     EXPECT_EQ(p->nextButton()->getNumberOfRunningActions(), 1u) << "one pulse";
     EXPECT_TRUE(p->state().piecesAnswer);
-    EXPECT_FALSE(p->question().optionsOpen);
+    EXPECT_FALSE(p->colourQuestion().optionsOpen);
   }
   EXPECT_EQ(slotsSeen.size(), 3u);
 }
 
 TEST_F(TwoCharacters, TheEndRestartsTheTuneOfTheMusicChoice) {
   struct Case {
-    int choice;
+    MusicChoice choice;
     const char* tune;
-  } cases[] = {{1, "audio.music.play audio/bg_common.mp3 loop"}, {2, "audio.music.play audio/bg_game1.mp3 loop"}};
+  } cases[] = {{MusicChoice::kCommonTune, "audio.music.play audio/bg_common.mp3 loop"},
+               {MusicChoice::kOwnTunes, "audio.music.play audio/bg_game1.mp3 loop"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.choice);
+    SCOPED_TRACE(c.tune);
     Game02Scene* p = openPlay();
     reachOpenOptions();
     AppShell::getDelegate()->musicChoice = c.choice;

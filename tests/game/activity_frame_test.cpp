@@ -220,20 +220,21 @@ TEST_F(ActivityTest, QuestionAndTuneTimelineOfEveryActivity) {
 }
 
 TEST_F(ActivityTest, MusicChoiceIsCarriedAcrossActivities) {
+  constexpr MusicChoice kOwn = MusicChoice::kOwnTunes, kCommon = MusicChoice::kCommonTune;
   struct Visit {
     int number;         // reached by next from the row before
     const char* press;  // the music button pressed once the tune runs, or ""
     const char* tune;   // what plays then
     bool soundOne, soundTwo;
-    int choice;
-  } visits[] = {{1, "", "audio/bg_game1.mp3", false, true, 2},  // the launch's choice: own tunes
-                {1, "two", "audio/bg_common.mp3", true, false, 1},
-                {2, "", "audio/bg_common.mp3", true, false, 1},   // the choice holds
-                {8, "", "audio/bg_common.mp3", false, false, 1},  // no music buttons
-                {3, "", "audio/bg_common.mp3", true, false, 1},
-                {4, "one", "audio/bg_game4.mp3", false, true, 2},
-                {5, "", "audio/bg_common.mp3", false, false, 2},  // the common tune only
-                {6, "", "audio/bg_game6.mp3", false, true, 2}};
+    MusicChoice choice;
+  } visits[] = {{1, "", "audio/bg_game1.mp3", false, true, kOwn},  // the launch's choice: own tunes
+                {1, "two", "audio/bg_common.mp3", true, false, kCommon},
+                {2, "", "audio/bg_common.mp3", true, false, kCommon},   // the choice holds
+                {8, "", "audio/bg_common.mp3", false, false, kCommon},  // no music buttons
+                {3, "", "audio/bg_common.mp3", true, false, kCommon},
+                {4, "one", "audio/bg_game4.mp3", false, true, kOwn},
+                {5, "", "audio/bg_common.mp3", false, false, kOwn},  // the common tune only
+                {6, "", "audio/bg_game6.mp3", false, true, kOwn}};
   openActivity(1);
   for (const Visit& v : visits) {
     if (activity()->values().number != v.number) {

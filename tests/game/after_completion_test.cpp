@@ -63,13 +63,13 @@ class AfterCompletion : public ActivityTest {
   // characters listen, then the right colour is tapped once all are named.
   void answerTheColourQuestion() {
     Game02Scene* g = as<Game02Scene>();
-    if (!spokeInTheWindow_ && g->state().piecesAnswer && !g->question().optionsOpen) {
+    if (!spokeInTheWindow_ && g->state().piecesAnswer && !g->colourQuestion().optionsOpen) {
       tapPlacedPiece();
       spokeInTheWindow_ = true;
     }
-    if (g->question().optionsOpen && !g->question().answered)
+    if (g->colourQuestion().optionsOpen && !g->colourQuestion().answered)
       for (int i = 1; i <= Game02Scene::kOptions; ++i)
-        if (g->question().optionPic[i] == 1) tapNode(g->optionSlot(i));
+        if (g->colourQuestion().optionPic[i] == 1) tapNode(g->optionSlot(i));
   }
   bool spokeInTheWindow_ = false;
 
@@ -251,7 +251,7 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
 
     EXPECT_EQ(countFrom(from, "audio.effects.stopall"), 0) << "no question replayed";
     EXPECT_EQ(countFrom(from, "log counterabort"), 0);
-    EXPECT_EQ(game->app().musicChoice, 2) << "no sound button answered";
+    EXPECT_EQ(game->app().musicChoice, MusicChoice::kOwnTunes) << "no sound button answered";
     EXPECT_EQ(countFrom(from, "scene.replace"), a->values().advancesByItself ? 1 : 0);
     if (a->values().advancesByItself) {
       EXPECT_EQ(countFrom(from, "scene.replace " + activityClass(a->values().next) + " pageturn 1 forward"), 1);

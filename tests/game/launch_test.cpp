@@ -87,7 +87,7 @@ TEST_F(GameTest, FirstLaunchIsRecordedAndReportedOnceThenNeverAgain) {
 TEST_F(GameTest, CountersStartAtZeroEveryLaunchAndWrapWithTheirLogLines) {
   launch();
   AppShell& app = game->app();
-  EXPECT_EQ(app.musicChoice, 2);
+  EXPECT_EQ(app.musicChoice, MusicChoice::kOwnTunes);
   for (int i = 0; i < 5; ++i) app.incKidozCounterAbort();
   for (int i = 0; i < 3; ++i) app.incKidozCounterComplete();
   std::vector<std::string> logs;
