@@ -1,8 +1,5 @@
 #include "engine/assets/file_utils.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/assets/asset_file.h"
 #include "engine/core/log.h"
 
@@ -12,6 +9,8 @@ void FileUtils::setAssetRoot(const std::string& root) {
   root_ = root;
   resolved_.clear();
   listed_.clear();
+  index_ = {};
+  indexRead_ = false;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -55,28 +54,41 @@ std::string FileUtils::fullPathForFilename(const std::string& relativePath) cons
 }
 
 std::vector<std::string> FileUtils::picturesUnder(const std::string& relativePath) const {
-  auto isPicture = [](const std::string& p) { return p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0; };
-  if (isPicture(relativePath)) return {relativePath};
   if (relativePath.empty() || relativePath[0] == '/' || relativePath.find("..") != std::string::npos) return {};
   auto cached = listed_.find(relativePath);
   if (cached != listed_.end()) return cached->second;
   std::vector<std::string> found;
-  std::vector<std::string> bases;
-  for (const auto& dir : searchPaths_) bases.push_back(root_ + "/" + dir);
-  bases.push_back(root_);
-  for (const std::string& base : bases) {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::path(base) / relativePath;
-    if (!std::filesystem::is_directory(folder, error)) continue;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-      if (it->is_regular_file(error) && isPicture(it->path().string()))
-        found.push_back(std::filesystem::relative(it->path(), base, error).generic_string());
-    break;
+  if (const PictureIndex* index = pictureIndex()) {
+    bool onePicture = relativePath.size() > 4 && relativePath.compare(relativePath.size() - 4, 4, ".png") == 0;
+    std::vector<std::string> bases = searchPaths_;
+    bases.push_back("");
+    for (const std::string& base : bases) {
+      std::string prefix = base.empty() ? "" : base + "/";
+      if (onePicture) {
+        if (!index->has(prefix + relativePath)) continue;
+        found.push_back(relativePath);
+        break;
+      }
+      found = index->picturesUnder(prefix + relativePath);
+      if (found.empty()) continue;
+      for (std::string& picture : found) picture.erase(0, prefix.size());
+      break;
+    }
   }
-  std::sort(found.begin(), found.end());
   listed_[relativePath] = found;
   return found;
+}
+
+const PictureIndex* FileUtils::pictureIndex() const {
+  if (indexRead_) return index_.size() ? &index_ : nullptr;
+  indexRead_ = true;
+  std::string path = under(root_, PictureIndex::kFileName);
+  std::string text, why;
+  if (!readAsset(path, &text))
+    log("no picture index %s: pictures load when shown, none ahead", path.c_str());
+  else if (!index_.read(text, &why))
+    log("malformed picture index %s (%s): pictures load when shown, none ahead", path.c_str(), why.c_str());
+  return index_.size() ? &index_ : nullptr;
 }
 
 std::string FileUtils::readFile(const std::string& path, bool* ok) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/picture_index.h"
+
 namespace engine {
 
 class FileUtils {
@@ -16,9 +18,11 @@ class FileUtils {
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
   // Empty when the file is nowhere.
   std::string fullPathForFilename(const std::string& relativePath) const;
-  // The PNG pictures a relative path names: itself when it is one, else every
-  // picture under that folder (in the first search path that has it), as
-  // relative paths in name order. Empty where folders cannot be listed.
+  // The PNG pictures a relative path names, as the content's picture index
+  // lists them: itself when it is one, else every picture under that folder
+  // (in the first search path that has it), as relative paths in name order.
+  // Empty when the index does not list it, or there is no good index (said
+  // once in the log): then nothing is known ahead of its loading.
   std::vector<std::string> picturesUnder(const std::string& relativePath) const;
   // Where the store and the analytics log live.
   void setWritablePath(const std::string& dir) { writable_ = dir; }
@@ -34,6 +38,10 @@ class FileUtils {
   std::string writable_;
   mutable std::unordered_map<std::string, std::string> resolved_;
   mutable std::unordered_map<std::string, std::vector<std::string>> listed_;
+  // Read from the asset root when first needed.
+  const PictureIndex* pictureIndex() const;
+  mutable PictureIndex index_;
+  mutable bool indexRead_ = false;
 };
 
 }  // namespace engine

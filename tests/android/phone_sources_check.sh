@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The phone's source list and the library built from it hold no desktop-only
-# code, and read no asset past SDL.
+# code, read no asset past SDL and list no folder.
 #   phone_sources_check.sh SOURCE_ROOT SOURCES_TXT LIBMAIN_SO
 set -uo pipefail
 root=$1 list=$2 library=$3
@@ -17,6 +17,10 @@ while read -r source; do
   # Files in an APK are not files: every asset goes through engine/assets/asset_file.
   if grep -nE '\bstat\(|ifstream|load_file|fopen\(|posix_spawn|\bglob\(|dlopen|XDG_|IMG_Load\(|Mix_LoadMUS\(|Mix_LoadWAV\(|TTF_OpenFont\(' "$source"; then
     fail "$rel reads files or runs desktop-only code past SDL"
+  fi
+  # An APK's assets are no folders: pictures are found from the content's index, never by listing.
+  if grep -nE 'directory_iterator|opendir|readdir|std::filesystem|include <filesystem>' "$source"; then
+    fail "$rel lists folders"
   fi
   if [ "$rel" != engine/assets/asset_file.cpp ] && grep -n 'SDL_RWFromFile' "$source"; then
     fail "$rel opens a file itself instead of through openAsset"

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,24 @@ TEST(Content, EveryPictureExistsAtBothScales) {
   for (const auto& p : kPictures)
     for (const auto& rel : expand(p))
       for (const char* sc : kScales) EXPECT_TRUE(pngSize(kRoot / sc / rel).has_value()) << sc << "/" << rel;
+}
+
+// The game finds a folder's pictures from the index alone (an APK has no
+// folders to list): it names every picture and sheet built, and nothing else.
+TEST(Content, ThePictureIndexListsEveryPictureAndSheetBuilt) {
+  std::ifstream in(kRoot / "pictures.index");
+  ASSERT_TRUE(in) << "no pictures.index";
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "tovelark pictures 1");
+  std::set<std::string> listed, built;
+  while (std::getline(in, line)) listed.insert(line);
+  for (const char* sc : kScales)
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / sc))
+      if (e.is_regular_file() && (e.path().extension() == ".png" || e.path().extension() == ".plist"))
+        built.insert(fs::relative(e.path(), kRoot).generic_string());
+  EXPECT_EQ(listed, built);
+  EXPECT_GT(built.size(), 300u);
 }
 
 TEST(Content, BackgroundsAre1136x768And568x384) {

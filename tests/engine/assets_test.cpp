@@ -125,6 +125,9 @@ TEST_F(AssetsTest, PicturesOutOfReachAreLetGoOnceTheScreenBeforeIsGone) {
   for (const char* name : {"a/one.png", "a/spare.png", "b/two.png", "held/kept.png"}) writeAsset(name, pngHeader(8, 8));
   writeAsset("a/sheet.png", pngHeader(64, 32));
   writeAsset("a/sheet.plist", sheet(frame("f_1.png", "{{0,0},{32,32}}") + frame("f_2.png", "{{32,0},{32,32}}")));
+  writeAsset(PictureIndex::kFileName,
+             std::string(PictureIndex::kHeader) +
+                 "\na/one.png\na/spare.png\na/sheet.png\na/sheet.plist\nb/two.png\nheld/kept.png\n");
   struct Case {
     const char* nearB;  // what screen B has near it besides its own
     bool aStays;

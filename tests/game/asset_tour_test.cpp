@@ -79,7 +79,8 @@ TEST_F(AssetTourTest, EveryScreenFindsEverythingItLoads) {
 }
 
 // As on a phone, where the assets are inside the APK: reachable through SDL
-// only. Pictures, sheets, sounds, the font and the catalogue are all found on the way.
+// only. The picture index, pictures, sheets, sounds, the font and the catalogue are all
+// found on the way.
 TEST_F(AssetTourTest, EveryScreenFindsEverythingThroughSdlAlone) {
   MemoryAssets apk("/nonexistent/apk-assets");
   apk.addFolder(GameSession::builtAssetRoot());
@@ -87,5 +88,5 @@ TEST_F(AssetTourTest, EveryScreenFindsEverythingThroughSdlAlone) {
   for (int frame : {0, 1}) tour(frame);
   std::set<std::string> kinds;
   for (const auto& path : apk.opened()) kinds.insert(std::filesystem::path(path).extension().string());
-  EXPECT_EQ(kinds, (std::set<std::string>{".mp3", ".png", ".plist", ".ttf", ".xml"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{".index", ".mp3", ".png", ".plist", ".ttf", ".xml"}));
 }

@@ -25,6 +25,7 @@ class MemoryAssets {
 
   const std::string& root() const { return root_; }
   void add(const std::string& relativePath, std::string bytes) { files_[relativePath] = std::move(bytes); }
+  void remove(const std::string& relativePath) { files_.erase(relativePath); }
   // Every file under `folder`, at its path relative to it.
   void addFolder(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -9,7 +9,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$top/build-fuzz"
 seconds="${1:-30}"
-targets=(${FUZZ_TARGETS:-store script sheet catalogue})
+targets=(${FUZZ_TARGETS:-store script sheet index catalogue})
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then

@@ -9,6 +9,9 @@ sheets are packed from half-size frames). Every PNG is then recompressed lossles
 (the same pixels in fewer bytes, and quicker to decode). The build is incremental: every
 output's key is the SHA-256 of its SVG source, its pixel size and the tools' versions, kept in
 ASSET_ROOT/.art_manifest.json; unchanged outputs are not rendered again.
+
+ASSET_ROOT/pictures.index lists every built picture and sheet (both scale sets), so that the game
+finds a folder's pictures without listing folders: inside an APK there are none to list.
 """
 import argparse
 import concurrent.futures as cf
@@ -34,6 +37,8 @@ PIPELINE_VERSION = "2"
 FONT_SRC = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 FONT_LICENCE_SRC = "/usr/share/doc/fonts-comic-neue/copyright"
 MANIFEST = ".art_manifest.json"
+INDEX = "pictures.index"
+INDEX_HEADER = "tovelark pictures 1"
 
 
 def png_size(path):
@@ -142,6 +147,25 @@ def build_fonts(out):
         print("[assets] fonts/MYRIADPRO-BOLD.ttf (Comic Neue Bold, SIL OFL 1.1)", flush=True)
 
 
+def write_index(out, tasks):
+    """One line per picture and sheet, relative to the asset root, in name order (a folder's
+    pictures, scale set by scale set, stand together). Rewritten only when it changes."""
+    paths = sorted({t.rel for t in tasks} | {t.plist[0] for t in tasks if t.plist})
+    text = "\n".join([INDEX_HEADER] + paths) + "\n"
+    dst = os.path.join(out, INDEX)
+    try:
+        with open(dst) as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    tmp = dst + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(text)
+    os.replace(tmp, dst)
+    print(f"[assets] {INDEX}: {len(paths)} pictures and sheets", flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", required=True, help="the asset root (ASSET_ROOT)")
@@ -227,6 +251,7 @@ def main():
     if failed:
         print(f"[assets] {len(failed)} of {len(tasks)} pictures failed", file=sys.stderr)
         return 1
+    write_index(out, tasks)
     print(f"[assets] pictures: {n} rendered, {len(tasks) - n} up to date ({dt:.1f} s)", flush=True)
     return 0
 
