@@ -50,6 +50,7 @@ bool AppShell::applicationDidFinishLaunching() {
   DisplayChoice choice = chooseDisplay(frame.width, frame.height);
   view->setDesignResolutionSize(choice.designWidth, choice.designHeight, choice.policy);
   director.getFileUtils().setSearchPaths(choice.searchPaths);
+  director.getFileUtils().setPictureScale(choice.pictureScale);
   director.setPicturesNear(picturesNearScreen);
 
   director.runWithScene(SplashScene::createScene());

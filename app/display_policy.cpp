@@ -10,5 +10,5 @@ DisplayChoice chooseDisplay(float w, float h) {
   if (w == 1024 || h == 1024) return {4, 1024, h, ResolutionPolicy::NoBorder, full};
   if (h >= 540) return {5, 1080, 640, ResolutionPolicy::ExactFit, full};
   if (w == 960 || h == 960) return {6, 960, 640, ResolutionPolicy::NoBorder, full};
-  return {7, 540, 320, ResolutionPolicy::ExactFit, {"1x", "2x"}};
+  return {7, 540, 320, ResolutionPolicy::ExactFit, {"1x", "2x"}, 0.5f};
 }

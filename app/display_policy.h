@@ -10,6 +10,7 @@ struct DisplayChoice {
   float designWidth, designHeight;
   engine::ResolutionPolicy policy;
   std::vector<std::string> searchPaths;
+  float pictureScale = 1;  // of the pictures found first, against the full-size set
 };
 
 // The first matching rule wins:

@@ -2,7 +2,7 @@
 // of the very same quads:
 //   - engine: a scene of 500 sprites (400 frames of one 4x4 sheet, one in ten
 //     turned, then 100 single pictures in runs of 20) and a flower emitter of
-//     200 additive particles, drawn by the director (node tree → draw context
+//     200 blended particles, drawn by the director (node tree → draw context
 //     → the offscreen SDL render device);
 //   - raw: the quads the engine drew, recorded once, drawn each frame with one
 //     SDL_RenderGeometry per run of one texture and blend mode on a software

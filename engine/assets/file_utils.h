@@ -16,6 +16,11 @@ class FileUtils {
   const std::string& getAssetRoot() const { return root_; }
   void setSearchPaths(const std::vector<std::string>& paths);
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // How large the pictures found first are against the full-size set (0.5
+  // for the half-size one): effects drawn without pictures of their own, such
+  // as particles, scale their sizes and travel by it.
+  void setPictureScale(float scale) { pictureScale_ = scale > 0 ? scale : 1; }
+  float getPictureScale() const { return pictureScale_; }
   // Empty when the file is nowhere.
   std::string fullPathForFilename(const std::string& relativePath) const;
   // The PNG pictures a relative path names, as the content's picture index
@@ -35,6 +40,7 @@ class FileUtils {
  private:
   std::string root_;
   std::vector<std::string> searchPaths_;
+  float pictureScale_ = 1;
   std::string writable_;
   mutable std::unordered_map<std::string, std::string> resolved_;
   mutable std::unordered_map<std::string, std::vector<std::string>> listed_;

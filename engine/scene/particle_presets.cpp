@@ -18,10 +18,11 @@ ParticleSettings flowerPreset(int totalParticles) {
   s.startSizeVar = 10;
   s.endSize = 30;
   s.endSizeVar = 10;
-  s.startColour = {0.5f, 0.5f, 0.5f, 1};
-  s.startColourVar = {0.5f, 0.5f, 0.5f, 0.5f};
-  s.endColour = {0, 0, 0, 1};
-  s.additive = true;
+  // The picture's own colours, untinted; each star fades out by opacity.
+  // Blended, not added: overlapping stars stay stars instead of burning white.
+  s.startColour = {1, 1, 1, 1};
+  s.endColour = {1, 1, 1, 0};
+  s.additive = false;
   return s;
 }
 

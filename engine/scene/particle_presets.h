@@ -23,8 +23,8 @@ struct ParticleSettings {
   bool additive = false;
 };
 
-// A swirl of soft sparks thrown out in every direction and pulled back in a
-// spiral, glowing where they overlap.
+// A swirl of pictures thrown out in every direction and pulled back in a
+// spiral, drawn in the picture's own colours and fading out as they age.
 ParticleSettings flowerPreset(int totalParticles);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/file_utils.h"
 #include "engine/assets/texture_cache.h"
 #include "engine/core/services.h"
 #include "engine/scene/draw_context.h"
@@ -19,6 +20,10 @@ ParticleSystem* ParticleSystem::create(const ParticleSettings& settings) {
 
 bool ParticleSystem::init(const ParticleSettings& settings) {
   settings_ = settings;
+  // The settings are in the full-size design's units; with the half-size
+  // pictures every particle is drawn and travels at half the size too.
+  const Services* session = servicesOrNull();
+  lengthScale_ = session ? session->fileUtils.getPictureScale() : 1;
   // Each emitter has its own fixed sequence, so runs repeat exactly and the
   // game's own random draws are not disturbed.
   randomState_ = (g_emitterSeed = g_emitterSeed * 1664525u + 1013904223u) | 1u;
@@ -41,18 +46,19 @@ float ParticleSystem::random01() {
 
 void ParticleSystem::emit() {
   const ParticleSettings& s = settings_;
+  const float k = lengthScale_;
   Particle p;
   p.birthPlace = position_;
-  p.offset = Vec2(s.positionVar.x * randomMinus1To1(), s.positionVar.y * randomMinus1To1());
+  p.offset = Vec2(s.positionVar.x * randomMinus1To1(), s.positionVar.y * randomMinus1To1()) * k;
   p.life = std::max(0.f, s.life + s.lifeVar * randomMinus1To1());
   p.age = 0;
   float angle = (s.angle + s.angleVar * randomMinus1To1()) * kPi / 180;
-  float speed = s.speed + s.speedVar * randomMinus1To1();
+  float speed = (s.speed + s.speedVar * randomMinus1To1()) * k;
   p.velocity = Vec2(std::cos(angle) * speed, std::sin(angle) * speed);
-  p.radialAccel = s.radialAccel + s.radialAccelVar * randomMinus1To1();
-  p.tangentialAccel = s.tangentialAccel + s.tangentialAccelVar * randomMinus1To1();
-  p.size = std::max(0.f, s.startSize + s.startSizeVar * randomMinus1To1());
-  float end = std::max(0.f, s.endSize + s.endSizeVar * randomMinus1To1());
+  p.radialAccel = (s.radialAccel + s.radialAccelVar * randomMinus1To1()) * k;
+  p.tangentialAccel = (s.tangentialAccel + s.tangentialAccelVar * randomMinus1To1()) * k;
+  p.size = std::max(0.f, s.startSize + s.startSizeVar * randomMinus1To1()) * k;
+  float end = std::max(0.f, s.endSize + s.endSizeVar * randomMinus1To1()) * k;
   float life = std::max(p.life, 1e-3f);
   p.sizeDelta = (end - p.size) / life;
   auto pick = [&](const Colour4F& c, const Colour4F& v) {
@@ -85,7 +91,7 @@ void ParticleSystem::update(float dt) {
     float len = p.offset.length();
     Vec2 radial = len > 1e-4f ? p.offset * (1 / len) : Vec2();
     Vec2 tangential(-radial.y, radial.x);
-    Vec2 accel = s.gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
+    Vec2 accel = s.gravity * lengthScale_ + radial * p.radialAccel + tangential * p.tangentialAccel;
     p.velocity = p.velocity + accel * dt;
     p.offset = p.offset + p.velocity * dt;
     p.size = std::max(0.f, p.size + p.sizeDelta * dt);

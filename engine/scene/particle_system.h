@@ -27,6 +27,9 @@ class ParticleSystem : public Node {
   float getTangentialAccel() const { return settings_.tangentialAccel; }
   const ParticleSettings& settings() const { return settings_; }
   int particleCount() const { return int(particles_.size()); }
+  // The scale of sizes, speeds and accelerations against the settings: the
+  // session's picture scale when the emitter was made.
+  float lengthScale() const { return lengthScale_; }
 
   void update(float dt);
   void draw(DrawContext& context, const Affine& transform, uint8_t opacity) override;
@@ -51,6 +54,7 @@ class ParticleSystem : public Node {
   std::vector<Particle> particles_;
   RefPtr<Texture> texture_;
   std::string picture_;
+  float lengthScale_ = 1;
   float emitCounter_ = 0, elapsed_ = 0;
   uint32_t randomState_;
 };

@@ -3,42 +3,18 @@
 // screenshots: what the frame shows is drawn, whatever part of the design
 // area the frame cuts off, and a touch in frame pixels lands where the
 // design area now shows.
-#include <SDL_image.h>
-
 #include "engine/backend/headless/headless_backend.h"
 #include "game_fixture.h"
+#include "screenshot_support.h"
 
 namespace {
 
-struct Frame {
-  int width, height;
-};
-// One frame size from each row of the display table.
-const Frame kDisplayRows[] = {{2560, 1440}, {2048, 1536}, {1920, 1080}, {1024, 600},
-                              {1280, 720},  {960, 480},   {800, 480}};
-
 class FrameSizeTest : public GameTest {
  protected:
-  // A screenshot of the current frame (ARGB8888); null when none was taken.
-  // The caller frees it.
-  SDL_Surface* shot() {
-    std::string path = dataDir() + "/shot.png";
-    if (!game->screenshot(path)) return nullptr;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return argb;
-  }
+  Screenshot shot() { return takeScreenshot(*game, dataDir() + "/shot.png"); }
   // The share of pixels in a frame-pixel rectangle that are not black.
-  static float litShare(SDL_Surface* s, int x0, int y0, int x1, int y1) {
-    int lit = 0, all = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x, ++all) {
-        Uint32 argb = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        lit += ((argb >> 16) & 0xff) > 16 || ((argb >> 8) & 0xff) > 16 || (argb & 0xff) > 16;
-      }
-    return all ? float(lit) / float(all) : 0;
+  static float litShare(const Screenshot& s, int x0, int y0, int x1, int y1) {
+    return shareOf(s.get(), x0, y0, x1, y1, [](int r, int g, int b) { return r > 16 || g > 16 || b > 16; });
   }
   // From the menu's play button into the page turn, `seconds` into it.
   void turnThePageFromTheMenu(double seconds) {
@@ -67,13 +43,12 @@ TEST_F(FrameSizeTest, ThePageBeingLeftShowsMidTurnAtEveryRow) {
     launch(f.width, f.height);
     game->advance(1.6);
     turnThePageFromTheMenu(0.3);
-    SDL_Surface* s = shot();
+    Screenshot s = shot();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, f.width);
     EXPECT_EQ(s->h, f.height);
     // The left tenth of the frame: the menu's page still lies flat there.
     EXPECT_GT(litShare(s, 0, 0, f.width / 10, f.height), 0.95f);
-    SDL_FreeSurface(s);
     game->advance(1);
     EXPECT_EQ(trace.count("log drawing failed"), 0);
   }
@@ -108,11 +83,10 @@ TEST_F(FrameSizeTest, AFrameThatChangesSizeIsDrawnAtItsPixelsAndTouchedThere) {
     EXPECT_FLOAT_EQ(view.getVisibleSize().height, c.visible.height);
     EXPECT_EQ(trace.count("view.frame"), 2);
 
-    SDL_Surface* s = shot();
+    Screenshot s = shot();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, c.resized.width);
     EXPECT_EQ(s->h, c.resized.height);
-    SDL_FreeSurface(s);
 
     // The play button, touched where the new frame shows it, starts activity 1.
     engine::Vec2 play = at("mainMenu/bn_play.png");
@@ -126,17 +100,15 @@ TEST_F(FrameSizeTest, APageTurnGoesOnAtTheNewSizeWhenTheFrameChangesMidTurn) {
   launch(1280, 720);
   game->advance(1.6);
   turnThePageFromTheMenu(0.2);
-  SDL_Surface* before = shot();  // the frozen page is pictured at the old size
+  Screenshot before = shot();  // the frozen page is pictured at the old size
   ASSERT_NE(before, nullptr);
-  SDL_FreeSurface(before);
   resizeFrame(1920, 1080);
   game->advance(0.1);
-  SDL_Surface* s = shot();
+  Screenshot s = shot();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 1920);
   EXPECT_EQ(s->h, 1080);
   EXPECT_GT(litShare(s, 0, 0, 192, 1080), 0.95f);  // the page being left, pictured anew
-  SDL_FreeSurface(s);
   game->advance(1);
   EXPECT_EQ(trace.count("log drawing failed"), 0);
 }

@@ -33,6 +33,7 @@ TEST(DisplayPolicy, EveryRowAndItsEdges) {
     EXPECT_EQ(d.policy, c.policy) << c.w << "x" << c.h;
     std::vector<std::string> paths = c.row == 7 ? std::vector<std::string>{"1x", "2x"} : std::vector<std::string>{"2x"};
     EXPECT_EQ(d.searchPaths, paths);
+    EXPECT_EQ(d.pictureScale, c.row == 7 ? 0.5f : 1.0f) << c.w << "x" << c.h;
   }
 }
 

@@ -2,8 +2,11 @@
 """Share of near-white pixels in screenshots (how much of the screen a flash of light covers).
 
     python3 tools/art/glare.py SHOT.png [SHOT.png ...]
+    python3 tools/art/glare.py --over PLAIN.png SHOT.png [SHOT.png ...]
 
-A pixel counts as near-white when each of its red, green and blue values is at least 235.
+A pixel counts as near-white when each of its red, green and blue values is at least 240.
+With --over, each shot's share is also given in points over PLAIN's (the same moment without
+the effect), which is what an effect adds.
 """
 import os
 import sys
@@ -13,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import png_pixels  # noqa: E402
 
-NEAR_WHITE = 235
+NEAR_WHITE = 240
 
 
 def near_white_share(path):
@@ -27,11 +30,17 @@ def near_white_share(path):
 
 
 def main(argv):
-    if not argv:
+    plain = None
+    if argv[:1] == ["--over"] and len(argv) >= 3:
+        plain, argv = argv[1], argv[2:]
+    if not argv or argv[0].startswith("-"):
         print(__doc__.strip())
         return 2
+    base = 100 * near_white_share(plain) if plain else None
     for p in argv:
-        print(f"{p}: {100 * near_white_share(p):.1f} % near-white")
+        share = 100 * near_white_share(p)
+        added = f", {share - base:+.1f} points over {os.path.basename(plain)}" if plain else ""
+        print(f"{p}: {share:.1f} % near-white{added}")
     return 0
 
 

@@ -191,14 +191,14 @@ def common_buttons():
                    lambda: ui.round_button(100, 100, C["pink"], ui.icon_note(True))))
 
     def star():
-        # A gold star with a bright orange rim on a clear ground. The celebration adds a hundred
-        # tinted copies at four times their size, so the picture gives little light of its own
-        # (low blue, a mostly see-through middle, a rim round a fifth of the square) and a burst
-        # reads as many stars, not a flash. Drawn large so the enlarged copies stay sharp.
-        s = poly(star_points(64, 68, 56, 24), "#ffb81f", stroke="#ff7418", sw=11,
-                 fill_opacity=0.28)
-        s += poly(star_points(64, 68, 28, 12), "#ffd84a", sw=0, opacity=0.45)
-        return doc(128, 128, s)
+        # An opaque gold star in the game's one outline, lighter towards its middle. The
+        # celebration draws a hundred blended copies at four times their size, so no part of
+        # the picture is near-white (blue stays low): a burst reads as stars, never as a flash.
+        # Drawn large so the enlarged copies stay sharp.
+        defs = rad_grad("st", [(0, "#ffe46b", 1), (0.6, "#ffc62e", 1), (1, "#ff9a2e", 1)], cy=0.55)
+        s = poly(star_points(64, 68, 56, 24), "url(#st)", sw=7)
+        s += poly(star_points(58, 56, 16, 7), "#fff08a", sw=0, opacity=0.8)
+        return doc(128, 128, s, defs)
     out.append(Pic("common/star.png", 128, 128, star))
 
     def holder():
