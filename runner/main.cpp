@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/sdl_paths.h"
 #include "engine/core/log.h"
+#include "engine/core/time_epsilon.h"
 #include "runner/asset_root.h"
 #include "runner/autoplay.h"
 #include "runner/game_session.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
         }
         if (autoplay->lapDone() && !seconds && options.headless) break;
       }
-      if (seconds && game.now() + 1e-9 >= *seconds) break;
+      if (seconds && game.now() + engine::kTimeEpsilon >= *seconds) break;
       game.frame();
     }
   }

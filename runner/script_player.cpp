@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/director.h"
+#include "engine/core/time_epsilon.h"
 #include "runner/game_session.h"
 #include "runner/scene_query.h"
 
@@ -33,21 +34,20 @@ bool ScriptPlayer::resolve(GameSession& game, const ScriptPlace& place, bool opt
 }
 
 bool ScriptPlayer::step(GameSession& game) {
-  constexpr double kEpsilon = 1e-9;
   double now = game.now();
   if (busy_) {
     switch (busyKind_) {
       case Busy::Wait:
-        if (now + kEpsilon < until_) return true;
+        if (now + engine::kTimeEpsilon < until_) return true;
         break;
       case Busy::TapUp:
-        if (now + kEpsilon < until_) return true;
+        if (now + engine::kTimeEpsilon < until_) return true;
         game.touch(TouchPhase::Ended, from_);
         break;
       case Busy::Drag: {
         double t = duration_ > 0 ? std::min(1.0, (now - startTime_) / duration_) : 1.0;
         engine::Vec2 at = from_ + (to_ - from_) * float(t);
-        if (now + kEpsilon < until_) {
+        if (now + engine::kTimeEpsilon < until_) {
           game.touch(TouchPhase::Moved, at);
           return true;
         }

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-namespace engine {
-namespace {
-constexpr double kEpsilon = 1e-9;
-}
+#include "engine/core/time_epsilon.h"
 
+namespace engine {
 double ActionInterval::step(double dt) {
   started_ = true;
   elapsed_ += dt;
   float progress = duration_ > 0 ? static_cast<float>(std::min(1.0, elapsed_ / duration_)) : 1.f;
-  if (elapsed_ + kEpsilon >= duration_) progress = 1.f;
+  if (elapsed_ + kTimeEpsilon >= duration_) progress = 1.f;
   update(progress);
   return elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ + kEpsilon >= duration_; }
+bool ActionInterval::isDone() const { return started_ && elapsed_ + kTimeEpsilon >= duration_; }
 
 double ActionInstant::step(double dt) {
   if (!done_) {

@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/app/transition.h"
 #include "engine/core/log.h"
+#include "engine/core/time_epsilon.h"
 #include "engine/scene/draw_context.h"
 
 namespace engine {
@@ -160,7 +161,7 @@ void Director::mainLoop(double dt) {
     if (isTransitioning()) {
       transitionElapsed_ += dt;
       auto* t = static_cast<TransitionScene*>(running_.get());
-      if (transitionElapsed_ + 1e-9 >= t->getDuration()) finishTransition();
+      if (transitionElapsed_ + kTimeEpsilon >= t->getDuration()) finishTransition();
     }
     if (next_ && !isTransitioning()) startNextScene();
     drawScene();

@@ -1,6 +1,7 @@
 #include "engine/app/engine_session.h"
 
 #include "engine/audio/audio_engine.h"
+#include "engine/core/time_epsilon.h"
 #include "engine/storage/key_value_store.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ void EngineSession::frame() {
 }
 
 void EngineSession::advance(double seconds) {
-  double end = backend_->now() + seconds - 1e-9;
+  double end = backend_->now() + seconds - kTimeEpsilon;
   while (backend_->now() < end && !director_->hasEnded()) frame();
 }
 

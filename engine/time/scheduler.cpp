@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
-namespace {
-constexpr double kEpsilon = 1e-9;  // absorbs the rounding of summed frame times
-}
+#include "engine/core/time_epsilon.h"
 
+namespace engine {
 void Scheduler::schedule(const void* owner, const std::string& key, Callback callback, float interval, unsigned repeats,
                          float delay) {
   unschedule(owner, key);
@@ -63,7 +61,7 @@ void Scheduler::update(double dt) {
     }
     t->elapsed += dt;
     if (t->runs == 0 && t->delay > 0) {
-      if (t->elapsed + kEpsilon < t->delay) continue;
+      if (t->elapsed + kTimeEpsilon < t->delay) continue;
       t->elapsed -= t->delay;
       fire(*t, static_cast<float>(t->delay));
       if (t->interval <= 0) t->elapsed = 0;
@@ -73,7 +71,7 @@ void Scheduler::update(double dt) {
       fire(*t, static_cast<float>(dt));
       continue;
     }
-    while (!t->dead && t->elapsed + kEpsilon >= t->interval) {
+    while (!t->dead && t->elapsed + kTimeEpsilon >= t->interval) {
       t->elapsed -= t->interval;
       fire(*t, static_cast<float>(t->interval));
     }

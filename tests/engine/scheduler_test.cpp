@@ -82,3 +82,31 @@ TEST(Scheduler, PausedOwnersWaitAndFireInOrderOfAdding) {
   s.update(kFrame);
   EXPECT_EQ(order, "yxy");
 }
+
+// Frame lengths add up a few ulps short: fifteen frames of 1/60 s make a hair
+// under 0.25 s. A time that is a whole number of frames must still come in
+// its own frame, or every timer would drift one frame late.
+TEST(Scheduler, ATimeOfWholeFramesComesInItsOwnFrame) {
+  struct Case {
+    float seconds;
+    bool repeats;
+    int framesPerRun;
+  } cases[] = {{0.25f, true, 15}, {0.5f, true, 30}, {0.5f, false, 30}, {2.0f, false, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seconds) + (c.repeats ? " repeating" : " once"));
+    engine::Scheduler s;
+    std::vector<int> runFrames;
+    int frame = 0;
+    auto run = [&](float) { runFrames.push_back(frame); };
+    if (c.repeats)
+      s.schedule(&kOwner, "tick", run, c.seconds);
+    else
+      s.scheduleOnce(&kOwner, "once", run, c.seconds);
+    s.update(kFrame);  // the update it was added in only arms it
+    for (frame = 1; frame <= 600; ++frame) s.update(kFrame);
+    std::vector<int> expected;
+    for (int at = c.framesPerRun; at <= 600 && (c.repeats || expected.empty()); at += c.framesPerRun)
+      expected.push_back(at);
+    EXPECT_EQ(runFrames, expected);
+  }
+}
