@@ -16,8 +16,6 @@ using engine::Size;
 
 AppShell* AppShell::getDelegate() { return static_cast<AppShell*>(engine::Application::getInstance()); }
 
-void AppShell::initGLContextAttrs() { engine::View::setContextAttributes({8, 8, 8, 8, 24, 8}); }
-
 bool AppShell::applicationDidFinishLaunching() {
   analytics::initClients();
 

@@ -11,7 +11,6 @@ class AppShell : public engine::Application {
 
   static AppShell* getDelegate();
 
-  void initGLContextAttrs() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;

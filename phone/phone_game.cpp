@@ -51,7 +51,6 @@ int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
   int status = 0;
   {
     AppShell app;
-    app.initGLContextAttrs();  // before the window exists: they shape its context
     std::unique_ptr<engine::Backend> backend = engine::sdl::makeSdlBackend();
     // 0 x 0: the whole screen, at the size the window really gets.
     if (!backend->openView("Tovelark", 0, 0)) {

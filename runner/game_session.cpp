@@ -39,8 +39,6 @@ GameSession::GameSession(const GameSessionOptions& o) {
   platform::installServices(std::move(services));
   engine::Application::setUrlHandler([](const std::string& url) { return platform::services().urlOpener->open(url); });
 
-  // The context attributes shape the window's context, so they come first.
-  app_.initGLContextAttrs();
   std::unique_ptr<engine::Backend> backend;
   engine::Size frame(float(o.frameWidth), float(o.frameHeight));
   if (o.makeBackend)

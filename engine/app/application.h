@@ -17,7 +17,6 @@ class Application {
   virtual ~Application();
   static Application* getInstance();
 
-  virtual void initGLContextAttrs() {}
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() {}
   virtual void applicationWillEnterForeground() {}

@@ -31,8 +31,7 @@ class Backend {
   virtual RenderDevice& render() = 0;
   virtual AudioDevice& audio() = 0;
   // Opens the window (a no-op headless); 0 x 0 asks for the whole screen.
-  // The context attributes of View::setContextAttributes apply to it. The
-  // frame size is then the window's real size in pixels; when the window's
+  // The frame size is then the window's real size in pixels; when the window's
   // size changes, the receiver hears of it from pumpEvents.
   virtual bool openView(const std::string& title, int frameWidth, int frameHeight) = 0;
   virtual bool hasView() const = 0;

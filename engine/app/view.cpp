@@ -6,13 +6,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-ContextAttributes g_attributes;
-}
-
-void View::setContextAttributes(const ContextAttributes& a) { g_attributes = a; }
-ContextAttributes View::getContextAttributes() { return g_attributes; }
-
 const char* policyName(ResolutionPolicy p) { return p == ResolutionPolicy::ExactFit ? "exactfit" : "noborder"; }
 
 View::View(std::string title, Size frameSize)

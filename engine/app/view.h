@@ -14,10 +14,6 @@ namespace engine {
 
 enum class ResolutionPolicy { ExactFit, NoBorder };
 
-struct ContextAttributes {
-  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
-};
-
 class View {
  public:
   View(std::string title, Size frameSize);
@@ -38,9 +34,6 @@ class View {
   Vec2 designToFrame(Vec2 designPoint) const;
   // Design units to frame pixels with y up (the draw context flips).
   Affine designToFrameTransform() const;
-
-  static void setContextAttributes(const ContextAttributes& attributes);
-  static ContextAttributes getContextAttributes();
 
  private:
   void fitDesignToFrame();

@@ -59,7 +59,7 @@ class SdlBackend final : public Backend {
       engine::log("no window: no display (video driver %s)", driver);
       return false;
     }
-    applyContextAttributes(View::getContextAttributes());  // before the window: they shape its context
+    applyContextAttributes();  // before the window: they shape its context
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode display;
     if (options_.fullscreen || wholeScreen) {
@@ -127,11 +127,13 @@ class SdlBackend final : public Backend {
   bool realTime() const override { return true; }
 
  private:
-  // Before the window is created: SDL makes its GL context from them.
-  static void applyContextAttributes(const ContextAttributes& a) {
+  // Before the window is created: SDL makes its GL context from them. Eight
+  // bits a channel with alpha, and the depth and stencil buffers a GL
+  // renderer may ask for.
+  static void applyContextAttributes() {
     const std::pair<SDL_GLattr, int> settings[] = {
-        {SDL_GL_RED_SIZE, a.red},     {SDL_GL_GREEN_SIZE, a.green}, {SDL_GL_BLUE_SIZE, a.blue},
-        {SDL_GL_ALPHA_SIZE, a.alpha}, {SDL_GL_DEPTH_SIZE, a.depth}, {SDL_GL_STENCIL_SIZE, a.stencil},
+        {SDL_GL_RED_SIZE, 8},   {SDL_GL_GREEN_SIZE, 8},  {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_ALPHA_SIZE, 8}, {SDL_GL_DEPTH_SIZE, 24}, {SDL_GL_STENCIL_SIZE, 8},
     };
     for (const auto& [attribute, value] : settings)
       if (SDL_GL_SetAttribute(attribute, value) != 0) engine::log("GL context setting refused: %s", SDL_GetError());
