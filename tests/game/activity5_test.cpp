@@ -320,7 +320,7 @@ TEST_F(RememberAndFind, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheEnd) {
     for (int round = 0; round < c.rounds; ++round) winRound();
     std::string how = c.how;
     if (how == "back") {
-      game->key(6);
+      game->key(engine::kKeyBack);
     } else {
       tapNode(how == "next" ? a->nextButton() : a->prevButton());
     }

@@ -308,7 +308,7 @@ TEST_F(LambField, LeavingBeforeTheTenthHitIsASkipAndAfterItTheBarIsClosed) {
     trace.clear();
     std::string leave = c.leave;
     if (leave == "back")
-      game->key(6);
+      game->key(engine::kKeyBack);
     else
       tapNode(leave == "next" ? f->nextButton() : leave == "prev" ? f->prevButton() : f->homeButton());
     bool barClosed = c.hitsFirst == 10 && c.thenWait > 0.5;

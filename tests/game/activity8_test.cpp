@@ -275,7 +275,7 @@ TEST_F(MemoryPairs, LeavingCountsAsASkipOnlyByPrevOrNextBeforeTheThirdPair) {
     }
     int start = int(trace.lines().size());
     std::string how = c.how;
-    if (how == "back") game->key(6);
+    if (how == "back") game->key(engine::kKeyBack);
     if (how == "home") tapNode(a->homeButton());
     if (how == "next") tapNode(a->nextButton());
     if (how == "prev") tapNode(a->prevButton());

@@ -7,6 +7,7 @@
 #include "activities/activity_scene.h"
 #include "app/app_shell.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/input/key_codes.h"
 #include "engine/scene/particle_system.h"
 #include "engine/storage/key_value_store.h"
 #include "game_fixture.h"
@@ -63,7 +64,7 @@ class ActivityTest : public GameTest {
   // starts at the key.
   void expectTheBackKeyLeavesOnceForTheMenu(double seconds) {
     trace.clear();
-    game->key(6);
+    game->key(engine::kKeyBack);
     game->advance(seconds);
     EXPECT_EQ(trace.count("scene.replace"), 1);
     EXPECT_GE(trace.find("scene.replace MainMenuScene pageturn 1 backward"), 0);

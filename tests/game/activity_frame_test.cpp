@@ -68,7 +68,7 @@ TEST_F(ActivityTest, OnlyPrevOrNextBeforeCompletionCountsASkip) {
     }
     std::string leave = c.leave;
     if (leave == "back")
-      game->key(6);
+      game->key(engine::kKeyBack);
     else
       tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
     EXPECT_EQ(trace.count("log counterabort"), c.counts ? 1 : 0);
@@ -87,7 +87,7 @@ TEST_F(ActivityTest, HomeAndTheBackKeyTurnBackToTheMenuWithAClick) {
       game->key(20);  // any other key is only logged
       EXPECT_GE(trace.find("log Key with keycode 20 pressed"), 0);
       EXPECT_EQ(trace.count("scene.replace"), 0);
-      game->key(6);
+      game->key(engine::kKeyBack);
       EXPECT_GE(trace.find("log Key with keycode 6 pressed"), 0);
     } else {
       tapNode(a->homeButton());
@@ -121,7 +121,7 @@ TEST_F(ActivityTest, InterstitialAfterTheFourthSkipUntilTheNextSkip) {
       trace.clear();
       ActivityScene* a = activity();
       if (how == "back")
-        game->key(6);
+        game->key(engine::kKeyBack);
       else
         tapNode(how == "next" ? a->nextButton() : how == "prev" ? a->prevButton() : a->homeButton());
       settle();
@@ -340,7 +340,7 @@ TEST_F(ActivityTest, LeavingDuringTheCelebrationChangesTheSceneOnce) {
     trace.clear();
     std::string leave = c.leave;
     if (leave == "back")
-      game->key(6);
+      game->key(engine::kKeyBack);
     else
       tapNode(leave == "next" ? a->nextButton() : leave == "prev" ? a->prevButton() : a->homeButton());
     game->advance(5);
