@@ -5,14 +5,14 @@
 
 namespace {
 constexpr DragPiece sticker(engine::Vec2 spotOffset) {
-  return {{"game_1/1_final%d.png", true},
-          spotOffset,
-          1,
-          {"game_1/1_sticker%d.png", true},
-          0.6f,
-          1,
-          {VoiceRule::kSingle, "audio/1_frame.mp3"},
-          {}};
+  return {.target = {.name = "game_1/1_final%d.png", .isFile = true},
+          .targetOffset = spotOffset,
+          .targetScale = 1,
+          .picture = {.name = "game_1/1_sticker%d.png", .isFile = true},
+          .holderScale = 0.6f,
+          .dragScale = 1,
+          .voice = {.rule = VoiceRule::kSingle, .pattern = "audio/1_frame.mp3"},
+          .loop = {}};
 }
 }  // namespace
 

@@ -121,9 +121,9 @@ def _bow(x, y, colour, s=1.0):
 
 
 class Person:
-    def __init__(self, spec):
-        self.s = spec
-        self.teacher = spec.get("build") == "adult"
+    def __init__(self, traits):
+        self.traits = traits
+        self.teacher = traits.get("build") == "adult"
         if self.teacher:
             self.head_c, self.head_r = (100, 78), 50
             self.sh_y, self.hip_y, self.foot_y = 150, 298, 390
@@ -167,7 +167,7 @@ class Person:
         return s
 
     def _body(self):
-        sp, b = self.s, self.s["outfit"]
+        sp, b = self.traits, self.traits["outfit"]
         col = sp["top"]
         s = ""
         if b == "dress":
@@ -203,7 +203,7 @@ class Person:
         return s
 
     def _hair_back(self, cx, cy, r):
-        st, hc = self.s["hair_style"], self.s["hair"]
+        st, hc = self.traits["hair_style"], self.traits["hair"]
         s = ""
         if st == "bunches":
             for side in (-1, 1):
@@ -217,7 +217,7 @@ class Person:
                     yy = y0 + 22 + 30 * k
                     s += path(f"M {fmt(x0 + side * 6 - 11)} {fmt(yy)} Q {fmt(x0 + side * 6)} "
                               f"{fmt(yy + 8)} {fmt(x0 + side * 6 + 11)} {fmt(yy)}", "none", sw=3)
-                s += _bow(x0 + side * 4, y0 + 104, self.s.get("ribbon", C["blue"]), 0.8)
+                s += _bow(x0 + side * 4, y0 + 104, self.traits.get("ribbon", C["blue"]), 0.8)
         elif st == "curly":
             for k in range(11):
                 a = math.radians(180 + 18 * k)
@@ -232,23 +232,23 @@ class Person:
     def _hair_behind(self, pose):
         """Long hair hanging behind the back, between the plaits: it closes the gaps between
         plait, head and shoulder, which an outline would otherwise show as two holes."""
-        if self.s["hair_style"] != "plaits":
+        if self.traits["hair_style"] != "plaits":
             return ""
         cx, cy = self.head_c
         r = self.head_r
         x0, x1 = cx - 0.85 * r - 6, cx + 0.85 * r + 6
         body = path(f"M {fmt(x0)} {fmt(cy)} L {fmt(x1)} {fmt(cy)} L {fmt(x1 + 2)} {fmt(cy + 0.1 * r + 78)} "
                     f"Q {fmt(cx)} {fmt(cy + 0.1 * r + 92)} {fmt(x0 - 2)} {fmt(cy + 0.1 * r + 78)} Z",
-                    self.s["hair"])
+                    self.traits["hair"])
         return g(body, tf=f"rotate({fmt(float(pose.get('tilt', 0)))} 100 {fmt(cy + r * 0.85)})")
 
     def _hair_front(self, cx, cy, r):
-        st, hc = self.s["hair_style"], self.s["hair"]
+        st, hc = self.traits["hair_style"], self.traits["hair"]
         style = {"short": "short", "curly": "curly"}.get(st, "long")
         s = _cap(cx, cy, r, hc, style)
         if st == "bunches":
             for side in (-1, 1):
-                s += _bow(cx + side * 0.8 * r, cy - 0.55 * r, self.s.get("ribbon", C["red"]), 0.9)
+                s += _bow(cx + side * 0.8 * r, cy - 0.55 * r, self.traits.get("ribbon", C["red"]), 0.9)
         if st == "curly":
             for k in range(5):
                 s += circle(cx - 0.5 * r + 0.25 * r * k, cy - 0.62 * r, 0.16 * r, hc, sw=3.5)
@@ -258,7 +258,7 @@ class Person:
         """Discs (x, y, radius) that together cover the head and hair, outlines included."""
         cx, cy = self.head_c
         r = self.head_r
-        st = self.s["hair_style"]
+        st = self.traits["hair_style"]
         discs = [(cx, cy, r + 3)]
         discs += [(cx + side * 0.97 * r, cy + 0.12 * r, 0.2 * r + 3) for side in (-1, 1)]
         for k in range(13):  # the hair cap's rim: the curve drawn in _cap
@@ -307,7 +307,7 @@ class Person:
                 max(x + m for x, _, m in placed), max(y + m for _, y, m in placed) + bob)
 
     def draw(self, pose):
-        sp = self.s
+        sp = self.traits
         skin, sleeve = sp["skin"], sp.get("sleeve", sp["top"])
         cx, cy = self.head_c
         r = self.head_r

@@ -794,11 +794,11 @@ def game4_items():
     out.append(Pic("game_4/4_bg.png", W, H, bg))
     # The rightmost spot's frame reaches down over the holder in the corner: its character
     # stands in the frame's top part (further up the hill), clear of the holder on every screen.
-    specs = [("game_4/4_ch1", "annie", 190, 350, anim_dance(8), 2),
+    sheet_rows = [("game_4/4_ch1", "annie", 190, 350, anim_dance(8), 2),
              ("game_4/4_ch2", "ben", 190, 350, anim_jumping_jack(12), 2),
              ("game_4/4_ch4", "lily", 200, 370, anim_clap(12), 2),
              ("game_4/4_ch5", "mia", 190, 350, anim_wave(8, "L", blink_at=5), RIGHTMOST_CLEAR_4)]
-    for path_, who, fw, fh, poses, bottom in specs:
+    for path_, who, fw, fh, poses, bottom in sheet_rows:
         poses[0] = neutral()
         out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
                                 margin_bottom=bottom))
@@ -1014,11 +1014,11 @@ def game7_items():
         return doc(120, 110, s)
     out.append(Pic("game_7/7_heart.png", 120, 110, heart))
 
-    specs = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7), 2),
+    sheet_rows = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7), 2),
              ("game_7/7_ch2", "lily", 180, 340, anim_wave(8, "R", blink_at=5), 2),
              ("game_7/7_ch4", "teacher", 200, 390, anim_wave(11, "L", blink_at=8), 2),
              ("game_7/7_ch5", "mia", 260, 500, anim_clap(8), RIGHTMOST_CLEAR_7)]
-    for path_, who, fw, fh, poses, bottom in specs:
+    for path_, who, fw, fh, poses, bottom in sheet_rows:
         poses[0] = neutral()
         out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
                                 margin_bottom=bottom))
