@@ -4,19 +4,20 @@
 For every sound the sources list (voices.tsv, the effects, the tunes):
   * the file exists and is a clean sequence of MP3 frames;
   * it decodes (lame --decode), is not silent and does not clip;
-  * a voice line fits the time the game gives it (the table's max_s);
+  * a voice line keeps the voice rules (voice_rules.py): it fits the time the game gives
+    it, and a narrator line leads in with a breath, is slow enough for a young child and,
+    if it is one word, long enough to be heard as one;
   * a tune is exactly its loop length (whole beats), 20 to 40 s long, and its
     end joins its start without a click;
-  * every question (audio/*_qn*.mp3) is at least QUESTION_OVER_MUSIC_DB louder than the
-    loudest tune by RMS: the game does not lower the music while it asks.
+  * every question is loud enough over each tune it can start over (question_music.py).
 It also checks that the voice table says what the art pipeline's notes ask for
 (colour names, card names, the colour questions), when those notes exist, and the
 words: the lamb is never "little", and the lines the girls share name none of the cast.
-Prints one line per problem and exits 1 if there is any.
+Prints one line per problem and exits 1 if there is any; --verbose adds a line per sound
+and per question and tune.
 """
 import argparse
 import json
-import math
 import re
 import sys
 import tempfile
@@ -28,21 +29,16 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import art_agreement  # noqa: E402
 import loop_seam  # noqa: E402
+import loudness  # noqa: E402
 import mp3  # noqa: E402
 import sound_set  # noqa: E402
 import synth  # noqa: E402
 import tune_score  # noqa: E402
+import voice_rules  # noqa: E402
 
 CLIP_LEVEL = 0.999
 SILENT_PEAK = 0.05
 TUNE_SECONDS = (20.0, 40.0)
-QUESTION_OVER_MUSIC_DB = 8.0
-
-
-def rms_dbfs(samples):
-    level = synth.rms(samples)
-    return 20 * math.log10(level) if level > 0 else -120.0
-
 
 SHARED_LINES = "0_girl_"  # spoken by both Lily and Mia (the placing boards of activities 4 and 7)
 BANNED_WORDS = ("little" + " lamb",)  # split, so the source never says it
@@ -72,12 +68,8 @@ def check_words(jobs, art_dir):
     return problems
 
 
-def is_question(job):
-    return job.kind == "voice" and "_qn" in job.payload.name
-
-
 def check_sound(job, asset_root, work_dir):
-    """Returns (problems, a one-line measurement, RMS level in dBFS or None) for one sound."""
+    """Returns (problems, a one-line measurement, its loudness.Measure or None) for one sound."""
     path = Path(asset_root) / job.file
     if not path.is_file():
         return [f"{job.file}: missing"], "", None
@@ -92,16 +84,16 @@ def check_sound(job, asset_root, work_dir):
     except (mp3.ToolError, ValueError, OSError, EOFError) as err:
         return [f"{job.file}: does not decode: {err}"], "", None
     problems = []
-    seconds = len(samples) / rate
-    top = synth.peak(samples)
-    level = rms_dbfs(samples)
+    m = loudness.measure(samples, rate, looping=job.kind == "tune")
+    seconds, top = m.seconds, m.peak
     if top < SILENT_PEAK:
         problems.append(f"{job.file}: (nearly) silent, peak {top:.3f}")
     if top >= CLIP_LEVEL:
         problems.append(f"{job.file}: clips (peak {top:.3f})")
-    note = f"{seconds:.2f} s, peak {top:.2f}, RMS {level:.1f} dBFS"
-    if job.kind == "voice" and job.payload.max_s and seconds > job.payload.max_s:
-        problems.append(f"{job.file}: lasts {seconds:.2f} s, the game allows {job.payload.max_s:.2f} s")
+    note = f"{seconds:.2f} s, peak {top:.2f}, RMS {m.rms_dbfs:.1f} dBFS, loudest 0.4 s {m.loudest_dbfs:.1f} dBFS"
+    if job.kind == "voice":
+        problems.extend(voice_rules.check_voice_line(job.payload, m))
+        note += f", lead-in {m.lead_in:.2f} s, spoken {m.span.length:.2f} s at {m.spoken_rms_dbfs:.1f} dBFS"
     if job.kind == "tune":
         name, text = job.payload
         expected = tune_score.parse_score(text, f"{name}.tune").loop_samples()
@@ -115,24 +107,7 @@ def check_sound(job, asset_root, work_dir):
         if seam.clicks:
             problems.append(f"{job.file}: the loop clicks: the seam is {seam.ratio:.1f}x "
                             f"sharper than the music around it (step {seam.step:.4f})")
-    return problems, note, level
-
-
-def check_questions_over_music(jobs, levels):
-    """Every question must carry over the loudest tune by level alone."""
-    tunes = [(levels[j.file], j.file) for j in jobs if j.kind == "tune" and levels.get(j.file) is not None]
-    if not tunes:
-        return [], ""
-    loudest, loudest_file = max(tunes)
-    questions = [(levels[j.file], j.file) for j in jobs if is_question(j) and levels.get(j.file) is not None]
-    problems = [f"{file}: RMS {level:.1f} dBFS is only {level - loudest:.1f} dB over the tune {loudest_file} "
-                f"({loudest:.1f} dBFS); a question needs {QUESTION_OVER_MUSIC_DB:.0f} dB"
-                for level, file in questions if level - loudest < QUESTION_OVER_MUSIC_DB]
-    if not questions:
-        return problems, f"loudest tune {loudest:.1f} dBFS RMS ({loudest_file}); no questions"
-    quietest, quietest_file = min(questions)
-    return problems, (f"loudest tune {loudest:.1f} dBFS RMS ({loudest_file}); quietest question "
-                      f"{quietest:.1f} dBFS ({quietest_file}): {quietest - loudest:.1f} dB over the music")
+    return problems, note, m
 
 
 def check_agreements(jobs, art_dir):
@@ -150,17 +125,30 @@ def check_agreements(jobs, art_dir):
     return problems
 
 
-def main(argv=None):
-    parser = argparse.ArgumentParser(description="Check the built sounds.")
+def built_set_arguments(description):
+    """The command line of a tool that reads a built set: --out and --sources."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--out", required=True, help="asset root holding audio/")
     parser.add_argument("--sources", default=str(sound_set.DEFAULT_SOURCES))
+    return parser
+
+
+def planned_or_none(sources, tag):
+    """The set's jobs, or None after printing why the sources cannot be read."""
+    try:
+        return sound_set.plan(sources)
+    except (ValueError, OSError) as err:
+        print(f"[{tag}] error: {err}")
+        return None
+
+
+def main(argv=None):
+    parser = built_set_arguments("Check the built sounds.")
     parser.add_argument("--art", default=None, help="folder with the art notes (default: ../art beside the sources)")
     parser.add_argument("--verbose", action="store_true", help="print a measurement line per sound")
     args = parser.parse_args(argv)
-    try:
-        jobs = sound_set.plan(args.sources)
-    except (ValueError, OSError) as err:
-        print(f"[audio-check] error: {err}")
+    jobs = planned_or_none(args.sources, "audio-check")
+    if jobs is None:
         return 1
     art_dir = Path(args.art) if args.art else Path(args.sources).parent / "art"
     problems = check_agreements(jobs, art_dir) + check_words(jobs, art_dir)
@@ -170,10 +158,17 @@ def main(argv=None):
         problems.extend(found)
         if args.verbose or (job.kind == "tune" and note):
             print(f"[audio-check] {job.file}: {note}")
-    found, summary = check_questions_over_music(jobs, {j.file: r[2] for j, r in zip(jobs, results)})
-    problems.extend(found)
-    if summary:
-        print(f"[audio-check] levels: {summary}")
+    lines = [j.payload for j in jobs if j.kind == "voice"]
+    measures = {j.file: r[2] for j, r in zip(jobs, results) if r[2] is not None}
+    problems.extend(voice_rules.check_margins(lines, measures))
+    rows = voice_rules.margins(lines, measures)
+    if rows:
+        worst = min(rows, key=lambda r: r[3])
+        print(f"[audio-check] questions over the music: {len(rows)} question and tune pairs, the closest "
+              f"{worst[3]:.1f} dB ({worst[0]} over {worst[1]} at volume {worst[2]:g})")
+    if args.verbose:
+        for question, tune, volume, margin, why in rows:
+            print(f"[audio-check] {question} over {tune} at volume {volume:g}: {margin:.1f} dB ({why})")
     for problem in problems:
         print(f"[audio-check] FAIL {problem}")
     print(f"[audio-check] {len(jobs)} sounds, {len(problems)} problems")

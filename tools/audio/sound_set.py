@@ -20,7 +20,7 @@ TUNES = ("bg_common", "bg_game1", "bg_game3", "bg_game4", "bg_game6", "bg_game7"
 
 # The recipe code each kind of sound depends on: editing it rebuilds that kind.
 _RECIPE_CODE = {
-    "voice": ("speak.py", "mp3.py", "synth.py", "build_job.py"),
+    "voice": ("speak.py", "narration.py", "mp3.py", "synth.py", "build_job.py"),
     "effect": ("effects.py", "synth.py", "mp3.py", "build_job.py"),
     "tune": ("tune_score.py", "tune_render.py", "synth.py", "mp3.py", "build_job.py"),
 }

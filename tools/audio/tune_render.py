@@ -8,11 +8,12 @@ the loop is identical to an endless performance, and the seam cannot click.
 import synth
 from tune_score import beat_to_sample
 
-# Music sits well under the voices (RMS about -15 to -17 dBFS) and the effects: the game
-# does not lower it while a question is asked, so every tune is brought to the same average
-# level, ten dB and more under the questions, with its peaks no higher than -6 dBFS.
+# Music sits well under the voices and the effects: an opening question can start over the
+# tune before it at full volume, and a young child must still hear every word, so every tune
+# is brought to the same average level, with its loudest moments 15 dB and more under the
+# questions (voice_rules.py checks it) and its peaks no higher than -6 dBFS.
 MUSIC_PEAK_DBFS = -6.0
-MUSIC_RMS_DBFS = -28.0
+MUSIC_RMS_DBFS = -32.0
 
 
 def _echo_circular(buffer, delay_samples, gain, repeats=4):

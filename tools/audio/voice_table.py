@@ -5,11 +5,13 @@ Columns (tab-separated, first line is the header):
     text     what is said
     voice    festival and one of its HTS voices, e.g. festival:cmu_us_slt_arctic_hts
              (the narrator), or an espeak-ng voice and variant, e.g. en-gb+m3
-    speed    words per minute
+    speed    words per minute: for festival, the pace the spoken part is heard at (the
+             build fits the engine's rate to it); for espeak-ng, its own speed setting
     pitch    0..99
     fx       optional extra sox effects after the voice (e.g. "tremolo 14 60"), or empty
-    max_s    optional: the longest the line may last, in seconds, because the game
-             moves on after that long (the check warns when a line runs over)
+    max_s    optional (required for a question): the longest the line may last, in
+             seconds, because the game says or plays the next thing after that long (the
+             check fails a line that runs over)
 """
 import re
 from dataclasses import dataclass

@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 import build_audio  # noqa: E402
 import check_audio  # noqa: E402
+import loudness  # noqa: E402
 import mp3  # noqa: E402
 import sound_set  # noqa: E402
 import tune_score  # noqa: E402
@@ -24,10 +25,12 @@ lead: C5 E5 G5 {top}:1 | G5:2 C5:2 |
 drums: k h s h |
 play A A A A A
 """  # 20 s: just long enough to pass as a tune, quick to render
+NARRATOR = "festival:cmu_us_slt_arctic_hts"
 TABLE = "file\ttext\tvoice\tspeed\tpitch\tfx\tmax_s\n" \
-        "audio/right_1.mp3\tWell done!\ten-gb+f3\t140\t68\t\t2.0\n" \
-        "audio/2_color1_1.mp3\tRed!\ten-gb+f3\t135\t60\t\t1.5\n" \
-        "audio/1_qn.mp3\tPut each picture in its place!\tfestival:cmu_us_slt_arctic_hts\t140\t52\t\t2.0\n"
+        f"audio/right_1.mp3\tWell done!\t{NARRATOR}\t110\t56\t\t2.0\n" \
+        f"audio/2_color1_1.mp3\tRed!\t{NARRATOR}\t90\t52\t\t1.5\n" \
+        f"audio/1_qn.mp3\tPut them in place!\t{NARRATOR}\t140\t52\t\t2.0\n" \
+        "audio/0_lamb_1.mp3\tBaaa!\ten-gb+f4\t120\t99\tpitch 500\t1.5\n"
 TOOLS = ("espeak-ng", "text2wave", "sox", "lame")
 
 
@@ -78,7 +81,7 @@ class BuildAndCheckTest(unittest.TestCase):
 
     def test_build_is_incremental_and_its_output_passes_the_check(self):
         code, log = self.first_build
-        total = len(sound_set.TUNES) + len(sound_set.effects.EFFECTS) + 3
+        total = len(sound_set.TUNES) + len(sound_set.effects.EFFECTS) + 4
         self.assertEqual(code, 0, log)
         self.assertIn(f"[audio] {total}/{total} audio/", log)
         for name in ("right_1", "2_color1_1", "1_qn", "button", "bg_game7"):
@@ -124,16 +127,44 @@ class BuildAndCheckTest(unittest.TestCase):
 
     def test_a_question_must_carry_over_the_music(self):
         code, log = self.check()
-        self.assertIn("levels: loudest tune", log)
+        self.assertIn("questions over the music:", log)
         wav = self.tmp / "question.wav"
         mp3.decode(self.root / "audio" / "1_qn.mp3", wav)
         samples, _ = check_audio.synth.read_wav(wav)
-        check_audio.synth.write_wav(wav, [v * 0.2 for v in samples])  # 14 dB quieter
+        check_audio.synth.write_wav(wav, [v * 0.5 for v in samples])  # 6 dB quieter
         mp3.encode(wav, self.root / "audio" / "1_qn.mp3", mp3.VOICE_KBPS)
         code, log = self.check()
         self.assertEqual(code, 1)
-        self.assertIn("audio/1_qn.mp3: RMS", log)
-        self.assertIn("a question needs 8 dB", log)
+        self.assertIn("audio/1_qn.mp3: only", log)
+        self.assertIn("dB over audio/bg_common.mp3 at volume 1 (activity 1 from the main menu", log)
+        self.assertIn("a question needs 15 dB", log)
+
+    def test_the_narrator_speaks_at_the_table_s_pace_after_a_breath(self):
+        for name, words, speed in (("1_qn", 4, 140), ("2_color1_1", 1, 90), ("right_1", 2, 110)):
+            with self.subTest(name):
+                wav = self.tmp / f"{name}.wav"
+                mp3.decode(self.root / "audio" / f"{name}.mp3", wav)
+                m = loudness.measure(*check_audio.synth.read_wav(wav))
+                self.assertAlmostEqual(m.span.length, words * 60 / speed, delta=0.06 * words * 60 / speed)
+                self.assertAlmostEqual(m.lead_in, 0.15, delta=0.04)
+        wav = self.tmp / "lamb.wav"  # a tapped character answers at once
+        mp3.decode(self.root / "audio" / "0_lamb_1.mp3", wav)
+        self.assertLess(loudness.measure(*check_audio.synth.read_wav(wav)).lead_in, 0.05)
+
+    def test_the_check_fails_lines_a_young_child_cannot_follow(self):
+        rushed = TABLE.replace("Put them in place!\t" + NARRATOR + "\t140", "Put them in place!\t" + NARRATOR + "\t240")
+        rushed = rushed.replace("Red!\t" + NARRATOR + "\t90", "Red!\t" + NARRATOR + "\t200")
+        rushed = rushed.replace("Well done!\t" + NARRATOR + "\t110\t56\t\t2.0", "Well done!\t" + NARRATOR + "\t110\t56\t\t1.0")
+        (self.sources / "voices.tsv").write_text(rushed)
+        code, log = self.build()
+        self.assertEqual(code, 0, log)
+        code, log = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("audio/1_qn.mp3: 4 words in", log)
+        self.assertIn("audio/2_color1_1.mp3: a one-word line of", log)
+        self.assertIn("audio/2_color1_1.mp3: 1 word in", log)
+        self.assertIn("audio/right_1.mp3: lasts 1.30 s, the game allows 1.00 s", log)
+        self.assertIn("4 problems", log)
 
     def test_a_broken_source_fails_the_build_with_its_line(self):
         (self.sources / "music" / "bg_game3.tune").write_text(TUNE.format(top="C6").replace("G5:2 C5:2", "G5:2 C5"))

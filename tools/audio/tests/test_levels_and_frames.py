@@ -7,11 +7,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-import check_audio  # noqa: E402
 import mp3  # noqa: E402
-import sound_set  # noqa: E402
 import synth  # noqa: E402
-import voice_table  # noqa: E402
 
 
 def db(x):
@@ -35,35 +32,6 @@ class LevelTest(unittest.TestCase):
 
     def test_silence_stays_silent(self):
         self.assertEqual(synth.level([0.0] * 10, -3.0, -16.0), [0.0] * 10)
-
-
-class QuestionsOverMusicTest(unittest.TestCase):
-    @staticmethod
-    def jobs():
-        def voice(name):
-            line = voice_table.VoiceLine(f"audio/{name}.mp3", "Hi", "en-gb+f3", 140, 50)
-            return sound_set.Job("voice", line.file, line, "")
-        return [sound_set.Job("tune", "audio/bg_a.mp3", ("bg_a", ""), ""),
-                sound_set.Job("tune", "audio/bg_b.mp3", ("bg_b", ""), ""),
-                voice("1_qn"), voice("5_qn_3"), voice("right_1")]
-
-    def test_every_question_needs_the_margin_over_the_loudest_tune(self):
-        cases = [  # tune a, tune b, question 1, question 2, praise (no question), failing files
-            ((-28.0, -30.0, -20.0, -19.0, -40.0), []),
-            ((-28.0, -30.0, -20.1, -19.0, -40.0), ["audio/1_qn.mp3"]),
-            ((-30.0, -27.5, -20.0, -25.0, -40.0), ["audio/1_qn.mp3", "audio/5_qn_3.mp3"]),
-            ((-28.0, None, -20.0, None, -40.0), []),  # an unreadable sound is reported elsewhere
-        ]
-        for values, failing in cases:
-            with self.subTest(values=values):
-                levels = dict(zip([j.file for j in self.jobs()], values))
-                problems, summary = check_audio.check_questions_over_music(self.jobs(), levels)
-                self.assertEqual([p.split(":")[0] for p in problems], failing)
-                self.assertIn("loudest tune", summary)
-
-    def test_without_tunes_there_is_nothing_to_compare(self):
-        levels = {"audio/1_qn.mp3": -20.0}
-        self.assertEqual(check_audio.check_questions_over_music(self.jobs(), levels), ([], ""))
 
 
 @unittest.skipUnless(shutil.which("lame"), "needs lame")
