@@ -34,6 +34,10 @@ class GameSession {
   // Launches the app (its context attributes were applied when the session began).
   void launch();
   void frame() { engine_->frame(); }
+  // Hears of every frame shown in the window.
+  void onFrameShown(std::function<void(const engine::FrameTiming&)> observer) {
+    engine_->onFrameShown(std::move(observer));
+  }
   void advance(double seconds) { engine_->advance(seconds); }
   double now() { return engine_->backend().now(); }
   bool ended() { return engine_->director().hasEnded(); }

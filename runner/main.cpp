@@ -13,6 +13,7 @@
 #include "engine/core/time_epsilon.h"
 #include "runner/asset_root.h"
 #include "runner/autoplay.h"
+#include "runner/frame_times.h"
 #include "runner/game_session.h"
 #include "runner/monkey_run.h"
 #include "runner/options.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
                  options.galleryDir.c_str());
     return 2;
   }
+  if (!options.frameTimesPath.empty() && options.headless) {
+    std::fprintf(stderr, "tovelark: --frame-times needs a window: headless frames are not shown\n");
+    return 2;
+  }
   if (options.autoplay && !options.scriptPath.empty()) {
     std::fprintf(stderr, "tovelark: --autoplay and --script cannot be used together\n%s", runnerUsage().c_str());
     return 2;
@@ -119,6 +124,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::unique_ptr<FrameTimesFile> frameTimes;
+  if (!options.frameTimesPath.empty() && !(frameTimes = FrameTimesFile::create(options.frameTimesPath, &error))) {
+    std::fprintf(stderr, "tovelark: %s\n", error.c_str());
+    return 2;
+  }
+
   if (options.trace) {
     engine::setLogToStderr(false);
     attachTracePrinter(stdout);
@@ -148,6 +159,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tovelark: cannot open a window (is there a display?); --headless runs without one\n");
       return 1;
     }
+    if (frameTimes)
+      game.onFrameShown([&game, &frameTimes](const engine::FrameTiming& timing) {
+        frameTimes->write(timing, frameTimesScreen(game.director()));
+      });
     game.launch();
     if (autoplay && !options.galleryDir.empty()) keepMoments(*autoplay, game, options.galleryDir);
     std::optional<double> seconds = options.seconds;

@@ -19,7 +19,7 @@ bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
          "                [--autoplay [--gallery DIR]] [--monkey] [--trace] [--seed N] [--data-dir DIR]\n"
-         "                [--assets DIR] [--help] [--version]\n";
+         "                [--assets DIR] [--frame-times FILE] [--help] [--version]\n";
 }
 
 std::string runnerVersion() { return std::string("tovelark ") + TOVELARK_VERSION + "\n"; }
@@ -46,6 +46,9 @@ std::string runnerHelp() {
          "  --data-dir DIR   where the saved settings and the analytics log live\n"
          "                   (default $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark)\n"
          "  --assets DIR     the content folder (default: found beside the program)\n"
+         "  --frame-times FILE  in a window: one line per frame shown, 'NUMBER SECONDS SCREEN\n"
+         "                   UPDATE DRAW PRESENT TOTAL', the last four in milliseconds; TOTAL is\n"
+         "                   the time from the start of the frame's update to its present\n"
          "  --help           this text\n"
          "  --version        the version\n"
          "\n"
@@ -127,6 +130,9 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
     } else if (arg == "--assets") {
       if (!value(&v)) return false;
       o->assetRoot = v;
+    } else if (arg == "--frame-times") {
+      if (!value(&v)) return false;
+      o->frameTimesPath = v;
     } else {
       *error = "unknown option '" + arg + "'";
       return false;

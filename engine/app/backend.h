@@ -40,9 +40,12 @@ class Backend {
   virtual void pumpEvents(EventReceiver& receiver) = 0;
   // Seconds since start: real time in a window, virtual time headless.
   virtual double now() = 0;
-  // Waits for the next frame (vsync in a window; advances the virtual clock
-  // by exactly one frame headless) and returns its length in seconds.
+  // Waits for the next frame (holds 60 fps in a window; advances the virtual
+  // clock by exactly one frame headless) and returns its length in seconds.
   virtual double waitNextFrame() = 0;
+  // Shows the frame the last loop drew (in a window; blocks until vsync where
+  // the driver offers it). False when nothing new was shown.
+  virtual bool presentFrame() { return false; }
   // Whether the backend has a real clock (false: virtual time).
   virtual bool realTime() const = 0;
   // Headless: draw frames for real while on (screenshots). A window always draws.

@@ -154,6 +154,7 @@ void Director::finishTransition() {
 void Director::mainLoop(double dt) {
   if (ended_) return;
   ++frames_count_;
+  drawSeconds_ = 0;
   if (animating_) {
     totalTime_ += dt;
     actions_.update(dt);
@@ -164,7 +165,9 @@ void Director::mainLoop(double dt) {
       if (transitionElapsed_ + kTimeEpsilon >= t->getDuration()) finishTransition();
     }
     if (next_ && !isTransitioning()) startNextScene();
+    const double drawStart = backend_.now();
     drawScene();
+    drawSeconds_ = backend_.now() - drawStart;
   }
   AutoreleasePool::current().drain();
   if (screenSettled_) onScreenSettled();  // the screen before is destroyed by now

@@ -68,6 +68,8 @@ class Director : public EventReceiver, public SessionInfo {
   bool hasEnded() const { return ended_; }
   double getTotalTime() const override { return totalTime_; }
   unsigned getFrameCount() const { return frames_count_; }
+  // How long the last loop's drawing took, on the backend's clock.
+  double lastDrawSeconds() const { return drawSeconds_; }
 
   // Pictures ahead of need. `near` names the pictures of a screen and of the
   // screens reachable from it in one step (pictures or folders of them, as
@@ -117,6 +119,7 @@ class Director : public EventReceiver, public SessionInfo {
   double transitionElapsed_ = 0;
   double totalTime_ = 0;
   unsigned frames_count_ = 0;
+  double drawSeconds_ = 0;
   bool animating_ = true;
   bool ended_ = false;
   TextureInfo transitionTarget_;

@@ -1,5 +1,7 @@
 #include "engine/app/engine_session.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/core/time_epsilon.h"
 #include "engine/storage/key_value_store.h"
@@ -24,8 +26,18 @@ EngineSession::~EngineSession() {
 
 void EngineSession::frame() {
   double dt = backend_->waitNextFrame();
+  const double start = backend_->now();
   backend_->pumpEvents(*director_);
   director_->mainLoop(dt);
+  const double drawn = backend_->now();
+  if (!backend_->presentFrame() || !frameShown_) return;
+  FrameTiming timing;
+  timing.number = director_->getFrameCount();
+  timing.start = start;
+  timing.draw = director_->lastDrawSeconds();
+  timing.update = std::max(0.0, drawn - start - timing.draw);
+  timing.present = backend_->now() - drawn;
+  frameShown_(timing);
 }
 
 void EngineSession::advance(double seconds) {

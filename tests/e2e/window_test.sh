@@ -42,7 +42,7 @@ screenshot $work/menu.png
 quit
 SCRIPT
 window_run=("$tovelark" --script "$work/window.script" --seconds 20 --assets "$assets"
-            --data-dir "$work/data" --seed 1)
+            --data-dir "$work/data" --seed 1 --frame-times "$work/frame-times.txt")
 if [ -n "${DISPLAY:-}" ]; then
   timeout -k 5 "$run_limit" "${window_run[@]}" >"$work/window.log" 2>&1
 else
@@ -58,6 +58,15 @@ for shot in splash menu; do
 done
 differing=$("$png_check" "$work/splash.png" "$work/menu.png") || fail "cannot compare the screenshots"
 [ "$differing" -gt 0 ] || fail "the splash and the main menu look the same"
+
+# Every frame shown is recorded: numbers rising, the splash and then the menu,
+# the last field the sum of the three parts before it.
+awk 'NF != 7 || $1 <= last || $7 < 0 || ($4 + $5 + $6 - $7) > 0.01 || ($7 - $4 - $5 - $6) > 0.01 {
+       print "bad frame line " NR ": " $0; bad = 1 }
+     { last = $1; screens[$3] = 1 }
+     END { if (NR < 60) { print "only " NR " frames recorded"; bad = 1 }
+           if (!("SplashScene" in screens) || !("MainMenuScene" in screens)) { print "no splash or menu frames"; bad = 1 }
+           exit bad }' "$work/frame-times.txt" >&2 || fail "the frame times are not one good line per frame"
 
 # --- Headless ------------------------------------------------------------
 printf 'wait 0.5\nscreenshot %s\n' "$work/headless.png" >"$work/headless.script"

@@ -95,6 +95,8 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--headless", "wait 0.2\ntap @no/such/picture.png\n", 3, "line 2: no picture no/such/picture.png on screen"},
       {"--headless", "? tap @no/such/picture.png\nwait 0.1\n", 0, ""},
       {"--headless --autoplay", "wait 0.1\n", 2, "--autoplay and --script cannot be used together"},
+      {"--headless --frame-times " + dir + "/times.txt", "", 2, "--frame-times needs a window"},
+      {"--frame-times " + dir + "/no/such/folder/times.txt", "", 2, "cannot write --frame-times"},
       {"--headless --assets /no/such/folder", "", 4, "looked in:\n  /no/such/folder\n"},
   };
   for (const Case& c : cases) {
@@ -109,9 +111,9 @@ TEST(Runner, HelpExplainsEveryOptionTheKeysAndTheExitCodesAndVersionPrintsTheVer
   RunResult help = runTovelark("--help");
   EXPECT_EQ(help.status, 0);
   for (const char* says : {"--frame WxH", "--fullscreen", "--headless", "--seconds S", "--script FILE", "--autoplay",
-                           "--trace", "--seed N", "--data-dir DIR", "--assets DIR", "--help", "--version", "F11",
-                           "Escape or Backspace is the back key", "1 cannot open a window", "2 bad options",
-                           "3 a script line failed", "4 the game's content was not found"})
+                           "--trace", "--seed N", "--data-dir DIR", "--assets DIR", "--frame-times FILE", "--help",
+                           "--version", "F11", "Escape or Backspace is the back key", "1 cannot open a window",
+                           "2 bad options", "3 a script line failed", "4 the game's content was not found"})
     EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
   RunResult version = runTovelark("--version");
   EXPECT_EQ(version.status, 0);

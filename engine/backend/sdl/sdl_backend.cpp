@@ -113,8 +113,9 @@ class SdlBackend final : public Backend {
 
   double now() override { return double(SDL_GetPerformanceCounter() - start_) / frequency_; }
 
+  bool presentFrame() override { return render_->present(); }
+
   double waitNextFrame() override {
-    render_->present();  // blocks until vsync where the driver offers it
     // No vsync, or a present that did not block (minimised): hold 60 fps.
     double elapsed = now() - lastFrame_;
     if (elapsed < kFrameSeconds - 0.001) SDL_Delay(Uint32((kFrameSeconds - elapsed) * 1000.0));
