@@ -59,6 +59,10 @@ std::string TransitionPageTurn::describe() const {
   return "pageturn " + formatNumber(duration_) + (backwards_ ? " backward" : " forward");
 }
 void TransitionPageTurn::drawTransition(DrawContext& context, Scene* outScene, float t) {
+  // The device lost what its targets held: the frozen page is pictured again.
+  uint64_t lost = context.device().contentsLostCount();
+  if (lost != lostSeen_) frozenPage_ = 0;
+  lostSeen_ = lost;
   frozenPage_ = drawPageTurn(context, outScene, in_.get(), t, backwards_, frozenPage_);
 }
 

@@ -49,6 +49,7 @@ class TransitionPageTurn : public TransitionScene {
  private:
   bool backwards_ = false;
   TextureId frozenPage_ = 0;  // the target holding the frozen page, once drawn
+  uint64_t lostSeen_ = 0;     // the device's contentsLostCount when it was drawn
 };
 
 }  // namespace engine

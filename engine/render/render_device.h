@@ -67,6 +67,10 @@ class RenderDevice {
   virtual void endFrame() = 0;
   // Writes the last finished frame as a PNG of the frame size.
   virtual bool saveFrame(const std::string& path) = 0;
+  // How often the device lost what its render targets held (a lost GL
+  // context on a phone): whoever keeps a picture in a target across frames
+  // draws it again when this changes. Texture ids stay valid throughout.
+  virtual uint64_t contentsLostCount() const { return 0; }
 };
 
 }  // namespace engine

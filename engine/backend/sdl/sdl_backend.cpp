@@ -95,6 +95,9 @@ class SdlBackend final : public Backend {
     if (!window_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      // A lost GL context (a phone back from the background): the device makes its pictures again.
+      if (event.type == SDL_RENDER_DEVICE_RESET) render_->deviceReset();
+      if (event.type == SDL_RENDER_TARGETS_RESET) render_->targetsReset();
       switch (translator_->translate(event, receiver)) {
         case SdlEventTranslator::WindowAction::ToggleFullscreen:
           toggleFullscreen();

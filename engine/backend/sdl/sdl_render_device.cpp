@@ -56,11 +56,7 @@ SdlRenderDevice::SdlRenderDevice() = default;
 
 SdlRenderDevice::~SdlRenderDevice() {
   ahead_.clear();  // their textures go with the others
-  for (auto& [id, entry] : textures_) {
-    SDL_DestroyTexture(entry.texture);
-    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-  }
-  if (frame_) SDL_DestroyTexture(frame_);
+  dropEveryTexture();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
 }
@@ -68,18 +64,10 @@ SdlRenderDevice::~SdlRenderDevice() {
 bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
   if (renderer_ || !window) return false;
   ensureLibraries();
-  // Should the software renderer be the one, it draws straight into the
-  // window's own pixels: SDL would otherwise start a GL stack (a software
-  // one, on machines without a usable GPU) only to show them.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) {
-    engine::log("no renderer for the window: %s", SDL_GetError());
-    return false;
-  }
+  windowHandle_ = window;
   window_ = true;
+  SDL_Renderer* renderer = makeRenderer();
+  if (!renderer) return false;
   drawing_ = true;
   return adoptRenderer(renderer);
 }
@@ -89,14 +77,28 @@ bool SdlRenderDevice::openOffscreen() {
   ensureLibraries();
   // The frame itself is a target texture, so the renderer's own surface can be tiny.
   backing_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
-  SDL_Renderer* renderer = backing_ ? SDL_CreateSoftwareRenderer(backing_) : nullptr;
-  if (!renderer) {
-    engine::log("no offscreen renderer: %s", SDL_GetError());
-    return false;
-  }
   window_ = false;
+  SDL_Renderer* renderer = makeRenderer();
+  if (!renderer) return false;
   drawing_ = false;
   return adoptRenderer(renderer);
+}
+
+SDL_Renderer* SdlRenderDevice::makeRenderer() {
+  if (!window_) {
+    SDL_Renderer* renderer = backing_ ? SDL_CreateSoftwareRenderer(backing_) : nullptr;
+    if (!renderer) engine::log("no offscreen renderer: %s", SDL_GetError());
+    return renderer;
+  }
+  // Should the software renderer be the one, it draws straight into the
+  // window's own pixels: SDL would otherwise start a GL stack (a software
+  // one, on machines without a usable GPU) only to show them.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Renderer* renderer = SDL_CreateRenderer(
+      windowHandle_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(windowHandle_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) engine::log("no renderer for the window: %s", SDL_GetError());
+  return renderer;
 }
 
 bool SdlRenderDevice::adoptRenderer(SDL_Renderer* renderer) {
@@ -148,7 +150,9 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     engine::log("missing picture: %s", fullPath.c_str());
     return {};
   }
-  return adoptPixels(pixels);
+  TextureInfo info = adoptPixels(pixels);
+  if (info.ok()) textures_[info.id].origin.path = fullPath;
+  return info;
 }
 
 void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths) {
@@ -178,28 +182,41 @@ void SdlRenderDevice::makeTexturesAhead() {
     FramePixels pixels = preparer_.takeAnyReady(&path);
     if (!pixels) break;
     TextureInfo info = adoptPixels(pixels);
-    if (info.ok()) ahead_[path] = info;
+    if (!info.ok()) continue;
+    textures_[info.id].origin.path = path;
+    ahead_[path] = info;
   }
 }
 
 TextureInfo SdlRenderDevice::createTexture(SDL_Surface* pixels) {
   if (!renderer_ || !pixels) return {};
-  return adoptPixels(toFramePixels(SDL_DuplicateSurface(pixels)));
+  TextureInfo info = adoptPixels(toFramePixels(SDL_DuplicateSurface(pixels)));
+  // Nothing else could make these pixels again after a reset.
+  if (info.ok()) textures_[info.id].origin.copy.reset(SDL_DuplicateSurface(pixels), SDL_FreeSurface);
+  return info;
 }
 
-TextureInfo SdlRenderDevice::adoptPixels(FramePixels pixels) {
-  if (!pixels) return {};
+SDL_Texture* SdlRenderDevice::textureOf(FramePixels pixels) {
+  if (!pixels) return nullptr;
   SDL_Surface* s = pixels.surface;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
   if (!texture || SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
     engine::log("could not make a texture: %s", SDL_GetError());
     if (texture) SDL_DestroyTexture(texture);
-    SDL_FreeSurface(s);
-    return {};
+    texture = nullptr;
   }
-  TextureInfo info = adoptTexture(texture, s->w, s->h, false, pixels.opaque);
   SDL_FreeSurface(s);
-  return info;
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureInfo SdlRenderDevice::adoptPixels(FramePixels pixels) {
+  if (!pixels) return {};
+  int width = pixels.surface->w, height = pixels.surface->h;
+  bool opaque = pixels.opaque;
+  SDL_Texture* texture = textureOf(pixels);
+  if (!texture) return {};
+  return adoptTexture(texture, width, height, false, opaque);
 }
 
 TextureInfo SdlRenderDevice::renderText(const TextRequest& request) {
@@ -208,16 +225,21 @@ TextureInfo SdlRenderDevice::renderText(const TextRequest& request) {
     engine::log("bad text size %d for \"%s\"", request.pointSize, request.text.c_str());
     return {};
   }
+  SDL_Surface* surface = textPixels(request);
+  if (!surface) return {};
+  TextureInfo info = adoptPixels(toFramePixels(surface));
+  if (info.ok()) textures_[info.id].origin.text = request;
+  return info;
+}
+
+SDL_Surface* SdlRenderDevice::textPixels(const TextRequest& request) {
   TTF_Font* font = fonts_.get(request.fontPath, request.pointSize);
-  if (!font) return {};
+  if (!font) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
   Uint32 wrap = request.lineWidth > 0 ? Uint32(request.lineWidth) : 0;  // 0: only at '\n'
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, wrap);
-  if (!surface) {
-    engine::log("could not render text \"%s\": %s", request.text.c_str(), TTF_GetError());
-    return {};
-  }
-  return adoptPixels(toFramePixels(surface));
+  if (!surface) engine::log("could not render text \"%s\": %s", request.text.c_str(), TTF_GetError());
+  return surface;
 }
 
 void SdlRenderDevice::releaseTexture(TextureId id) {
@@ -225,7 +247,7 @@ void SdlRenderDevice::releaseTexture(TextureId id) {
   if (it == textures_.end()) return;
   if (batchTexture_ == id) flushBatch();
   if (currentTarget_ == id) setRenderTarget(0);
-  SDL_DestroyTexture(it->second.texture);
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
   if (it->second.scaled) SDL_DestroyTexture(it->second.scaled);
   textures_.erase(it);
 }
@@ -236,10 +258,18 @@ TextureInfo SdlRenderDevice::createRenderTarget(int width, int height) {
     engine::log("bad render target size %dx%d", width, height);
     return {};
   }
+  SDL_Texture* texture = makeTarget(width, height);
+  if (!texture) return {};
+  TextureInfo info = adoptTexture(texture, width, height, true, true);
+  textures_[info.id].clearedInFrame = frameNumber_;
+  return info;
+}
+
+SDL_Texture* SdlRenderDevice::makeTarget(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) {
     engine::log("could not make a render target: %s", SDL_GetError());
-    return {};
+    return nullptr;
   }
   // Its content is undefined until cleared; clear it now, then return to
   // whatever was being drawn.
@@ -248,9 +278,75 @@ TextureInfo SdlRenderDevice::createRenderTarget(int width, int height) {
   SDL_SetRenderTarget(renderer_, texture);
   clearToBlack();
   SDL_SetRenderTarget(renderer_, previous);
-  TextureInfo info = adoptTexture(texture, width, height, true, true);
-  textures_[info.id].clearedInFrame = frameNumber_;
-  return info;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+bool SdlRenderDevice::restore(TextureId id, Entry& entry) {
+  const Origin& origin = entry.origin;
+  if (entry.target)
+    entry.texture = makeTarget(entry.width, entry.height);
+  else if (origin.text)
+    entry.texture = textureOf(toFramePixels(textPixels(*origin.text)));
+  else if (origin.copy)
+    entry.texture = textureOf(toFramePixels(SDL_DuplicateSurface(origin.copy.get())));
+  else if (!origin.path.empty())
+    entry.texture = textureOf(decodePicture(origin.path));
+  if (!entry.texture) {
+    logOnce("restore" + std::to_string(id), "a texture lost with the render device could not be made again: %s",
+            origin.path.empty() ? std::to_string(id) : origin.path);
+    return false;
+  }
+  entry.clearedInFrame = frameNumber_;
+  return true;
+}
+
+void SdlRenderDevice::dropEveryTexture() {
+  batchVertices_.clear();
+  batchIndices_.clear();
+  for (auto& [id, entry] : textures_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+    entry.texture = entry.scaled = nullptr;
+  }
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+}
+
+void SdlRenderDevice::deviceReset() {
+  if (!renderer_) return;
+  // Textures made ahead are not the game's yet: decoded again when wanted.
+  std::vector<TextureId> ahead;
+  for (const auto& [path, info] : ahead_) ahead.push_back(info.id);
+  ahead_.clear();
+  for (TextureId id : ahead) releaseTexture(id);
+  dropEveryTexture();
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  currentTarget_ = 0;
+  ++contentsLost_;
+  SDL_Renderer* renderer = makeRenderer();
+  if (!renderer || !adoptRenderer(renderer)) {
+    engine::log("render device reset: no renderer could be made again; nothing is drawn");
+    return;
+  }
+  engine::log("render device reset: %d textures are made again as they are drawn", int(textures_.size()));
+}
+
+void SdlRenderDevice::targetsReset() {
+  if (!renderer_) return;
+  batchVertices_.clear();
+  batchIndices_.clear();
+  dropScaledCopies(true);  // they are targets too
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  for (auto& [id, entry] : textures_)
+    if (entry.target && entry.texture) {
+      SDL_SetRenderTarget(renderer_, entry.texture);
+      clearToBlack();
+    }
+  SDL_SetRenderTarget(renderer_, previous);
+  ++contentsLost_;
+  engine::log("render targets reset: what they held is drawn again");
 }
 
 bool SdlRenderDevice::drawing() const { return drawing_ && renderer_; }
@@ -311,6 +407,7 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
     logOnce("badtarget" + std::to_string(target), "not a render target: %s", std::to_string(target));
     return;
   }
+  if (!it->second.texture && !restore(target, it->second)) return;
   currentTarget_ = target;
   selectTarget(it->second.texture);
   if (it->second.clearedInFrame != frameNumber_) {
@@ -323,9 +420,14 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
                                     const int* indices, int indexCount) {
   if (!renderer_ || !vertices || vertexCount <= 0) return;
   if (texture != 0) {
-    if (!textures_.count(texture)) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) {
       logOnce("unknown" + std::to_string(texture), "drawing with an unknown texture: %s", std::to_string(texture));
       return;
+    }
+    if (!it->second.texture) {
+      if (batchTexture_ != texture) flushBatch();  // restoring may switch targets
+      if (!restore(texture, it->second)) return;
     }
     if (texture == currentTarget_) {
       logOnce("self" + std::to_string(texture), "a render target cannot draw itself: %s", std::to_string(texture));

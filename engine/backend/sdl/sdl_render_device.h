@@ -20,8 +20,16 @@
 // rectangle of another size (a background scaled to the frame) is scaled
 // once and then drawn unscaled, instead of SDL scaling it into a temporary
 // picture every frame. The pixels are the ones SDL's scaled blit gives.
+//
+// A lost GL context (Android may take it while the app is paused): SDL says
+// so with SDL_RENDER_DEVICE_RESET (every texture gone) or
+// SDL_RENDER_TARGETS_RESET (the targets' contents gone). The device keeps
+// where each texture came from (its file, its text, a copy of its pixels, a
+// target's size), drops what was lost and makes each texture again, under
+// the same id, when it is next drawn.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -57,6 +65,14 @@ class SdlRenderDevice : public RenderDevice {
   TextureInfo renderText(const TextRequest& request) override;
   void releaseTexture(TextureId id) override;
   TextureInfo createRenderTarget(int width, int height) override;
+  uint64_t contentsLostCount() const override { return contentsLost_; }
+
+  // SDL_RENDER_DEVICE_RESET: the renderer is made anew and every texture
+  // will be made again when it is next drawn.
+  void deviceReset();
+  // SDL_RENDER_TARGETS_RESET: what the targets held is gone (they are
+  // cleared, and scaled copies dropped); the textures themselves stay.
+  void targetsReset();
 
   bool drawing() const override;
   void beginFrame(int frameWidth, int frameHeight) override;
@@ -90,8 +106,15 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* copyFramePixels();
 
  private:
+  // Where a texture came from, so that it can be made again after a reset.
+  struct Origin {
+    std::string path;                   // a picture file, or
+    std::optional<TextRequest> text;    // a text, or
+    std::shared_ptr<SDL_Surface> copy;  // pixels made in memory; none of them: a target
+  };
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null after a device reset, until drawn again
+    Origin origin;
     int width = 0, height = 0;
     bool target = false;
     bool opaque = false;          // every pixel opaque (targets always are)
@@ -103,8 +126,15 @@ class SdlRenderDevice : public RenderDevice {
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
+  SDL_Renderer* makeRenderer();  // for the window, or offscreen; logs on failure
   TextureInfo adoptTexture(SDL_Texture* texture, int width, int height, bool target, bool opaque);
   TextureInfo adoptPixels(FramePixels pixels);  // frees the pixels
+  SDL_Texture* textureOf(FramePixels pixels);   // frees the pixels; null (logged) on failure
+  SDL_Texture* makeTarget(int width, int height);
+  SDL_Surface* textPixels(const TextRequest& request);  // null (logged) when it cannot
+  // Makes a texture lost in a device reset again; false (logged once) when it cannot.
+  bool restore(TextureId id, Entry& entry);
+  void dropEveryTexture();
   void flushBatch();
   // The texture that draws the batch: the picture itself, or its copy scaled
   // to the batch's one upright rectangle.
@@ -116,7 +146,9 @@ class SdlRenderDevice : public RenderDevice {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* backing_ = nullptr;  // offscreen: the renderer's own (tiny) surface
+  SDL_Window* windowHandle_ = nullptr;
   bool window_ = false;
+  uint64_t contentsLost_ = 0;
   bool vsync_ = false;
   bool software_ = false;  // SDL's software renderer: triangles need preparing
   bool drawing_ = false;
