@@ -14,6 +14,9 @@ class AudioDevice {
   virtual void playEffect(const std::string& fullPath) = 0;
   virtual void stopAllEffects() = 0;
   virtual void setEffectsVolume(float volume) = 0;  // 0..1
+  // Holds the music and every playing effect where they are / goes on with them.
+  virtual void pauseAll() {}
+  virtual void resumeAll() {}
 };
 
 }  // namespace engine

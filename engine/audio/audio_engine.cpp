@@ -24,6 +24,7 @@ AudioEngine& AudioEngine::getInstance() {
 
 void AudioEngine::reset() {
   musicVolume_ = effectsVolume_ = 1;
+  focus_ = AudioFocus::Full;
   currentMusic_.clear();
   musicPlaying_ = false;
   missing_.clear();
@@ -48,10 +49,12 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
   musicPlaying_ = true;
   std::string full = resolve(path);
   if (device()) {
-    if (full.empty())
+    if (full.empty()) {
       device()->stopMusic();
-    else
+    } else {
       device()->playMusic(full, loop);
+      if (focus_ == AudioFocus::Lost) device()->pauseAll();  // heard once the focus is back
+    }
   }
 }
 
@@ -64,11 +67,12 @@ void AudioEngine::stopBackgroundMusic() {
 void AudioEngine::setBackgroundMusicVolume(float volume) {
   trace::emit("audio.music.volume", formatNumber(volume));
   musicVolume_ = volume;
-  if (device()) device()->setMusicVolume(std::clamp(volume, 0.f, 1.f));
+  if (device()) device()->setMusicVolume(heard(volume));
 }
 
 void AudioEngine::playEffect(const std::string& path) {
   trace::emit("audio.effect", path);
+  if (focus_ == AudioFocus::Lost) return;  // a sound of this moment, not worth keeping
   std::string full = resolve(path);
   if (!full.empty() && device()) device()->playEffect(full);
 }
@@ -81,7 +85,26 @@ void AudioEngine::stopAllEffects() {
 void AudioEngine::setEffectsVolume(float volume) {
   trace::emit("audio.effects.volume", formatNumber(volume));
   effectsVolume_ = volume;
-  if (device()) device()->setEffectsVolume(std::clamp(volume, 0.f, 1.f));
+  if (device()) device()->setEffectsVolume(heard(volume));
+}
+
+float AudioEngine::heard(float volume) const {
+  float share = focus_ == AudioFocus::Ducked ? kDuckedShare : 1.f;
+  return std::clamp(volume, 0.f, 1.f) * share;
+}
+
+void AudioEngine::setFocus(AudioFocus focus) {
+  if (focus == focus_) return;
+  static const char* const kNames[] = {"full", "ducked", "lost"};
+  trace::emit("audio.focus", kNames[int(focus)]);
+  AudioFocus was = focus_;
+  focus_ = focus;
+  AudioDevice* d = device();
+  if (!d) return;
+  if (focus == AudioFocus::Lost) d->pauseAll();
+  d->setMusicVolume(heard(musicVolume_));
+  d->setEffectsVolume(heard(effectsVolume_));
+  if (was == AudioFocus::Lost) d->resumeAll();
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// Whether the system lets the game be heard (a phone's audio focus): fully;
+// lowered under another app's short sound (a navigation prompt); or not at
+// all (a call, another app's music), when music and effects hold still.
+enum class AudioFocus { Full, Ducked, Lost };
+
 class AudioEngine {
  public:
   static AudioEngine& getInstance();
@@ -26,9 +31,18 @@ class AudioEngine {
 
   void reset();  // a new session starts with nothing playing
 
+  // The game's own calls go on as before under any focus: the volumes it
+  // sets are kept and heard as the focus allows, a tune started while the
+  // focus is lost waits paused, and effects played then are skipped.
+  void setFocus(AudioFocus focus);
+  AudioFocus getFocus() const { return focus_; }
+  static constexpr float kDuckedShare = 0.25f;  // of the game's volume, while ducked
+
  private:
   std::string resolve(const std::string& path);
+  float heard(float volume) const;  // what the device plays for the game's volume
   float musicVolume_ = 1, effectsVolume_ = 1;
+  AudioFocus focus_ = AudioFocus::Full;
   std::string currentMusic_;
   bool musicPlaying_ = false;
   std::unordered_set<std::string> missing_;

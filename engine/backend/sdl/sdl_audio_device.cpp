@@ -96,4 +96,16 @@ void SdlAudioDevice::setEffectsVolume(float volume) {
   if (open_) Mix_Volume(-1, mixerVolume(volume));
 }
 
+void SdlAudioDevice::pauseAll() {
+  if (!open_) return;
+  Mix_PauseMusic();
+  Mix_Pause(-1);
+}
+
+void SdlAudioDevice::resumeAll() {
+  if (!open_) return;
+  Mix_ResumeMusic();
+  Mix_Resume(-1);
+}
+
 }  // namespace engine::sdl

@@ -28,6 +28,8 @@ class SdlAudioDevice : public AudioDevice {
   void playEffect(const std::string& fullPath) override;
   void stopAllEffects() override;
   void setEffectsVolume(float volume) override;
+  void pauseAll() override;
+  void resumeAll() override;
 
   bool silent() const { return !open_; }
 
