@@ -7,11 +7,26 @@
 
 #include "app/app_shell.h"
 #include "engine/app/engine_session.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/log.h"
 #include "platform/host/host_activity.h"
+#include "platform/host/host_notices.h"
 #include "platform/phone/phone_services.h"
 #include "platform/random/random_source.h"
+
+namespace {
+
+// What the host activity said since the last frame, on the game's thread.
+void applyHostNotices() {
+  if (auto focus = platform::takeAudioFocus()) {
+    static const engine::AudioFocus kFocus[] = {engine::AudioFocus::Full, engine::AudioFocus::Ducked,
+                                                engine::AudioFocus::Lost};
+    engine::AudioEngine::getInstance().setFocus(kFocus[int(*focus)]);
+  }
+}
+
+}  // namespace
 
 PhoneGameOptions readPhoneGameOptions(int argc, char** argv) {
   PhoneGameOptions options;
@@ -61,6 +76,7 @@ int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
       app.applicationDidFinishLaunching();
       while (!engine.director().hasEnded()) {
         if (options.seconds && engine.backend().now() >= *options.seconds) break;
+        applyHostNotices();
         engine.frame();
       }
       endedByGame = engine.director().hasEnded();

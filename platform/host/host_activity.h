@@ -20,4 +20,8 @@ inline constexpr const char* kLogFlurryEvent = "logFlurryEvent";  // (String nam
 // The game ended its own run: the activity finishes ("()V").
 inline constexpr const char* kFinishFromGame = "finishFromGame";
 
+// The class whose native methods carry the audio focus and the cutout's
+// safe insets to the game (platform/host/host_notices.h).
+inline constexpr const char* kGameNoticesClass = "com/tovelark/game/GameNotices";
+
 }  // namespace platform

@@ -38,6 +38,13 @@ class HostBridge {
 // The JNI signature of a static method taking `arguments` and returning nothing.
 std::string jniSignature(const std::vector<HostArgument>& arguments);
 
+// Looks the host activity class (kHostActivityClass) and its methods up once
+// and keeps a global reference to the class. Call it from JNI_OnLoad: only
+// there (and on Java's own threads) does FindClass see the app's classes;
+// host calls from any thread use what it found. False (logged) when the
+// class is missing; the bridge then looks classes up on each call.
+bool bindHostClass(JavaVM* vm);
+
 // Through a running Java VM (the app's on Android; an embedded one elsewhere).
 // Texts pass as UTF-16, so any UTF-8 (bad bytes become U+FFFD) is safe.
 // A thread not yet known to the VM is attached for the call and detached after.

@@ -1,8 +1,12 @@
 // The host bridge over JNI. Every failure is contained here: the caller gets
 // false and the VM is left with no pending exception.
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "platform/host/host_activity.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/jni_support.h"
 #include "platform/host/utf16.h"
@@ -73,6 +77,55 @@ class JavaArguments {
   bool ok_ = true;
 };
 
+// The host activity class as JNI_OnLoad found it, and its method ids by
+// name and signature; valid on every thread.
+struct BoundHost {
+  std::mutex lock;
+  jclass type = nullptr;  // a global reference
+  std::map<std::pair<std::string, std::string>, jmethodID> methods;
+};
+
+BoundHost& boundHost() {
+  static BoundHost bound;
+  return bound;
+}
+
+// The host's methods and their signatures, looked up with the class.
+const std::pair<const char*, const char*> kHostMethods[] = {
+    {kShowKidozFeed, "()V"},
+    {kHideKidozFeed, "()V"},
+    {kShowKidozInterstitial, "()V"},
+    {kInitGoogleAnalytics, "()V"},
+    {kInitFlurry, "()V"},
+    {kLogGoogleAnalyticsEvent, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V"},
+    {kLogFlurryEvent, "(Ljava/lang/String;[Ljava/lang/String;)V"},
+    {kFinishFromGame, "()V"},
+};
+
+// The bound class's method, looked up now if it was not then; null if none.
+jmethodID boundMethod(JNIEnv* env, jclass type, const std::string& name, const std::string& signature) {
+  BoundHost& bound = boundHost();
+  std::lock_guard<std::mutex> hold(bound.lock);
+  auto key = std::make_pair(name, signature);
+  if (auto it = bound.methods.find(key); it != bound.methods.end()) return it->second;
+  jmethodID method = env->GetStaticMethodID(type, name.c_str(), signature.c_str());
+  if (method) bound.methods.emplace(key, method);
+  return method;
+}
+
+// The class to call: the bound one under its name, else a lookup now (a
+// local reference, which `owned` says the caller must delete).
+jclass classFor(JNIEnv* env, const std::string& className, bool* owned) {
+  *owned = false;
+  {
+    BoundHost& bound = boundHost();
+    std::lock_guard<std::mutex> hold(bound.lock);
+    if (bound.type && className == kHostActivityClass) return bound.type;
+  }
+  *owned = true;
+  return env->FindClass(className.c_str());
+}
+
 class JniHostBridge final : public HostBridge {
  public:
   explicit JniHostBridge(JavaVM* vm) : vm_(vm) {}
@@ -111,17 +164,22 @@ class JniHostBridge final : public HostBridge {
     if (clearException(env))
       engine::log("host call %s: cleared a Java exception left by earlier code", methodName.c_str());
     std::replace(className.begin(), className.end(), '.', '/');  // accept "a.b.C" too
-    jclass type = env->FindClass(className.c_str());
+    bool owned = false;
+    jclass type = classFor(env, className, &owned);
     if (!type) {
       clearException(env);
       engine::log("host call %s: class %s not found", methodName.c_str(), className.c_str());
       return false;
     }
+    auto dropType = [&] {
+      if (owned) env->DeleteLocalRef(type);
+    };
     std::string signature = jniSignature(arguments);
-    jmethodID method = env->GetStaticMethodID(type, methodName.c_str(), signature.c_str());
+    jmethodID method = owned ? env->GetStaticMethodID(type, methodName.c_str(), signature.c_str())
+                             : boundMethod(env, type, methodName, signature);
     if (!method) {
       clearException(env);
-      env->DeleteLocalRef(type);
+      dropType();
       engine::log("host call %s: no static method %s%s on %s", methodName.c_str(), methodName.c_str(),
                   signature.c_str(), className.c_str());
       return false;
@@ -130,14 +188,14 @@ class JniHostBridge final : public HostBridge {
       JavaArguments values(env, arguments);
       if (!values.ok()) {
         clearException(env);
-        env->DeleteLocalRef(type);
+        dropType();
         engine::log("host call %s: the Java VM could not take its arguments", methodName.c_str());
         return false;
       }
       env->CallStaticVoidMethodA(type, method, values.values());
     }
     if (clearException(env)) engine::log("host call %s: the Java method threw; cleared", methodName.c_str());
-    env->DeleteLocalRef(type);
+    dropType();
     return true;
   }
 
@@ -163,6 +221,35 @@ class RefusingHostBridge final : public HostBridge {
 };
 
 }  // namespace
+
+#if TOVELARK_HAS_JNI
+bool bindHostClass(JavaVM* vm) {
+  JNIEnv* env = nullptr;
+  if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !env) return false;
+  jclass local = env->FindClass(kHostActivityClass);
+  if (!local) {
+    clearException(env);
+    engine::log("host: class %s not found; host calls look it up each time", kHostActivityClass);
+    return false;
+  }
+  BoundHost& bound = boundHost();
+  std::lock_guard<std::mutex> hold(bound.lock);
+  if (bound.type) env->DeleteGlobalRef(bound.type);  // loaded again: the newest class
+  bound.type = static_cast<jclass>(env->NewGlobalRef(local));
+  env->DeleteLocalRef(local);
+  bound.methods.clear();
+  for (const auto& [name, signature] : kHostMethods) {
+    jmethodID method = env->GetStaticMethodID(bound.type, name, signature);
+    if (method)
+      bound.methods.emplace(std::make_pair(std::string(name), std::string(signature)), method);
+    else if (clearException(env))
+      engine::log("host: %s has no static method %s%s", kHostActivityClass, name, signature);
+  }
+  return bound.type != nullptr;
+}
+#else
+bool bindHostClass(JavaVM*) { return false; }
+#endif
 
 std::unique_ptr<HostBridge> makeJniHostBridge(JavaVM* vm) {
 #if TOVELARK_HAS_JNI

@@ -46,6 +46,8 @@ def manifest(root):
     check(app.get(ANDROID + "icon") == "@mipmap/ic_launcher", "the app's icon must be @mipmap/ic_launcher")
     check(app.get(ANDROID + "roundIcon") == "@mipmap/ic_launcher_round", "the round icon must be set")
     check(app.get(ANDROID + "label") == "@string/app_name", "the app's name must come from @string/app_name")
+    check(app.get(ANDROID + "enableOnBackInvokedCallback") == "true",
+          "back must come as the OnBackInvokedCallback on every API from 33, as API 36 always has it")
     settings = {m.get(ANDROID + "name"): m.get(ANDROID + "value") for m in app.findall("meta-data")}
     for switch in ("google_analytics_adid_collection_enabled", "google_analytics_ssaid_collection_enabled",
                    "google_analytics_default_allow_ad_personalization_signals"):

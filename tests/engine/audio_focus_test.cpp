@@ -2,7 +2,6 @@
 // music and effects still, a duck lowers what is heard, and the game's tune
 // changes and volume steps go on meanwhile and are heard as the focus allows.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

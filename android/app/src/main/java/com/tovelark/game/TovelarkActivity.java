@@ -1,6 +1,10 @@
 package com.tovelark.game;
 
+import android.os.Build;
 import android.os.Bundle;
+import android.view.KeyEvent;
+import android.window.OnBackInvokedCallback;
+import android.window.OnBackInvokedDispatcher;
 
 import org.libsdl.app.SDLActivity;
 
@@ -10,10 +14,18 @@ import org.libsdl.app.SDLActivity;
  * thread: the three ad calls ("()V"), the analytics calls (texts in, nothing
  * back) and the end of the run. Each returns at once; ad and window work runs
  * on the UI thread.
+ *
+ * Back: from API 33 on (and always when targeting API 36) Android delivers
+ * back as an OnBackInvokedCallback, never as KEYCODE_BACK, which is all SDL
+ * knows; the callback hands SDL a back press and release, so back closes the
+ * gate and leaves an activity as before. The audio focus and the cutout's
+ * safe insets go to the game through GameNotices.
  */
 public class TovelarkActivity extends SDLActivity {
     private static AdController ads;
     private static TovelarkActivity running;
+    private AudioFocus audioFocus;
+    private OnBackInvokedCallback backToGame;
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
@@ -21,10 +33,39 @@ public class TovelarkActivity extends SDLActivity {
         running = this;
         ads = new AdController(this);
         Analytics.attach(this);
+        audioFocus = new AudioFocus(this);
+        CutoutInsets.watch(this);
+        if (Build.VERSION.SDK_INT >= 33) {
+            backToGame = new OnBackInvokedCallback() {
+                @Override
+                public void onBackInvoked() {
+                    SDLActivity.onNativeKeyDown(KeyEvent.KEYCODE_BACK);
+                    SDLActivity.onNativeKeyUp(KeyEvent.KEYCODE_BACK);
+                }
+            };
+            getOnBackInvokedDispatcher().registerOnBackInvokedCallback(
+                    OnBackInvokedDispatcher.PRIORITY_DEFAULT, backToGame);
+        }
+    }
+
+    @Override
+    protected void onResume() {
+        super.onResume();
+        audioFocus.request();
+    }
+
+    @Override
+    protected void onStop() {
+        audioFocus.abandon();
+        super.onStop();
     }
 
     @Override
     protected void onDestroy() {
+        if (backToGame != null) {
+            getOnBackInvokedDispatcher().unregisterOnBackInvokedCallback(backToGame);
+            backToGame = null;
+        }
         if (running == this) {
             running = null;
             ads = null;
