@@ -1,6 +1,5 @@
 #include "activities/activity_scene.h"
 
-#include "activities/activity_ring.h"
 #include "activities/sound_levels.h"
 #include "app/app_shell.h"
 #include "app/jni_helpers.h"
@@ -182,11 +181,11 @@ void ActivityScene::leaveForActivity(int number, bool backwards) {
   if (!claimLeave()) return;
   if (!completed_) app().incKidozCounterAbort();
   leave(
-      Leave::kByButton, [number] { return createActivityScene(number); }, backwards, kPageTurnSound);
+      Leave::kByButton, [number] { return newActivityScene(number); }, backwards, kPageTurnSound);
 }
 
-void ActivityScene::bn_prev_tapped() { leaveForActivity(values_.prev, true); }
-void ActivityScene::bn_next_tapped() { leaveForActivity(values_.next, false); }
+void ActivityScene::bn_prev_tapped() { leaveForActivity(previousActivity(values_.number), true); }
+void ActivityScene::bn_next_tapped() { leaveForActivity(nextActivity(values_.number), false); }
 
 void ActivityScene::bn_home_tapped() {
   if (!claimLeave()) return;
@@ -223,7 +222,7 @@ void ActivityScene::fn_nextGame() {
     if (!claimLeave()) return;
     // The music plays on until the next activity starts its own.
     leave(
-        Leave::kByItself, [this] { return createActivityScene(values_.next); }, false, kPageTurnSound);
+        Leave::kByItself, [this] { return newActivityScene(nextActivity(values_.number)); }, false, kPageTurnSound);
     return;
   }
   awaitingMoveOn_ = false;

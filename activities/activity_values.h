@@ -21,8 +21,6 @@ struct ActivityValues {
   int celebrationZ;
   float waitBeforeHide, waitBeforeNextGame;
   bool advancesByItself;  // true: on to the next activity; false: prev and next come back
-  // The ring.
-  int next, prev;
 };
 
 // The row of activity `number` (1..8); any other number logs and gives activity 1's.

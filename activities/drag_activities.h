@@ -5,18 +5,12 @@
 // that comes out when character 3 is placed.
 #include "activities/drag_board.h"
 
-template <int Number>
+template <int Number, const DragTable& (*Table)()>
 class DragActivityScene : public DragBoardScene {
-  static_assert(Number == 1 || Number == 4 || Number == 7, "activities 1, 4 and 7 are the drag board alone");
-
  public:
-  static constexpr const char* kClassName = Number == 1 ? "Game01Scene" : Number == 4 ? "Game04Scene" : "Game07Scene";
-  DragActivityScene()
-      : DragBoardScene(Number, Number == 1   ? dragTable1()
-                               : Number == 4 ? dragTable4()
-                                             : dragTable7()) {}
+  DragActivityScene() : DragBoardScene(Number, Table()) {}
 };
 
-using Game01Scene = DragActivityScene<1>;
-using Game04Scene = DragActivityScene<4>;
-using Game07Scene = DragActivityScene<7>;
+using Game01Scene = DragActivityScene<1, dragTable1>;
+using Game04Scene = DragActivityScene<4, dragTable4>;
+using Game07Scene = DragActivityScene<7, dragTable7>;

@@ -17,7 +17,6 @@ struct ColourQuestionState {
 
 class Game02Scene : public DragBoardScene {
  public:
-  static constexpr const char* kClassName = "Game02Scene";
   static constexpr int kOptions = ColourQuestionState::kOptions;
 
   Game02Scene() : DragBoardScene(2, dragTable2()) {}

@@ -9,8 +9,6 @@
 
 class Game03Scene : public ActivityScene {
  public:
-  static constexpr const char* kClassName = "Game03Scene";
-
   // What activity 3 shows to a reader.
   struct State {
     int pathLayout = 0;                     // 1..3: which four pieces are taken away

@@ -12,7 +12,6 @@
 
 class Game05Scene : public ActivityScene {
  public:
-  static constexpr const char* kClassName = "Game05Scene";
   static constexpr int kCards = 3;
   static constexpr int kFaces = 11;
   static constexpr int kRounds = 3;

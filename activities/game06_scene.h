@@ -10,7 +10,6 @@
 
 class Game06Scene : public ActivityScene {
  public:
-  static constexpr const char* kClassName = "Game06Scene";
   static constexpr int kLambs = 6;
   static constexpr int kHitsToWin = 10;
 

@@ -10,7 +10,6 @@
 
 class Game08Scene : public ActivityScene {
  public:
-  static constexpr const char* kClassName = "Game08Scene";
   static constexpr int kCards = 6;
   static constexpr int kPictures = 3;
 

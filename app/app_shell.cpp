@@ -4,8 +4,7 @@
 
 #include "app/analytics_events.h"
 #include "app/display_policy.h"
-#include "app/screen_pictures.h"
-#include "app/splash_scene.h"
+#include "app/screens.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
@@ -49,9 +48,9 @@ bool AppShell::applicationDidFinishLaunching() {
   view->setDesignResolutionSize(choice.designWidth, choice.designHeight, choice.policy);
   director.getFileUtils().setSearchPaths(choice.searchPaths);
   director.getFileUtils().setPictureScale(choice.pictureScale);
-  director.setPicturesNear(picturesNearScreen);
+  director.setPicturesNear([&screens = screens_](const std::string& name) { return screens.picturesNear(name); });
 
-  director.runWithScene(SplashScene::createScene());
+  director.runWithScene(newScreenScene(ScreenName::kSplash));
   return true;
 }
 

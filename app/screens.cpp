@@ -1,23 +1,40 @@
 #include "app/screens.h"
 
-#include "activities/activity_ring.h"
-#include "app/splash_scene.h"
-#include "menu/main_menu_scene.h"
-#include "parents/focus_areas_scene.h"
-#include "parents/more_apps_scene.h"
+#include "app/app_shell.h"
+#include "engine/core/log.h"
+#include "engine/scene/layer.h"
 
-engine::Scene* newScreenScene(ScreenName name) {
-  switch (name) {
-    case ScreenName::kSplash:
-      return SplashScene::createScene();
-    case ScreenName::kMainMenu:
-      return MainMenuScene::createScene();
-    case ScreenName::kFocusAreas:
-      return FocusAreasScene::createScene();
-    case ScreenName::kMoreApps:
-      return MoreAppsScene::createScene();
-  }
-  return MainMenuScene::createScene();
+namespace {
+const ScreenTable& screens() {
+  static const ScreenTable none({});
+  AppShell* app = AppShell::getDelegate();
+  return app ? app->screens() : none;
 }
 
-engine::Scene* newActivityScene(int number) { return createActivityScene(number); }
+// A scene of `row`, or an empty one, with a log line, when there is no row.
+engine::Scene* sceneOrEmpty(const ScreenRow* row) {
+  if (row) return newSceneOf(*row);
+  engine::log("no screens to open; showing an empty scene");
+  return engine::Scene::create();
+}
+}  // namespace
+
+engine::Scene* newScreenScene(ScreenName name) {
+  if (const ScreenRow* row = screens().row(name)) return newSceneOf(*row);
+  engine::log("no screen %d; opening the main menu", int(name));
+  return sceneOrEmpty(screens().row(ScreenName::kMainMenu));
+}
+
+engine::Scene* newActivityScene(int number) {
+  if (const ScreenRow* row = screens().activity(number)) return newSceneOf(*row);
+  engine::log("no activity %d; opening activity 1", number);
+  return sceneOrEmpty(screens().activity(1));
+}
+
+int nextActivity(int number) { return screens().nextActivity(number); }
+int previousActivity(int number) { return screens().previousActivity(number); }
+
+std::vector<std::string> picturesOfScreen(ScreenName name) {
+  const ScreenRow* row = screens().row(name);
+  return row ? row->pictures : std::vector<std::string>{};
+}

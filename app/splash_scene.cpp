@@ -1,15 +1,11 @@
 #include "app/splash_scene.h"
 
-#include "app/screen.h"
 #include "app/screens.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
 
 using engine::Director;
 using engine::Size;
-
-engine::Scene* SplashScene::createScene() { return createScreenScene<SplashScene>(); }
-SplashScene* SplashScene::create() { return createScreen<SplashScene>(); }
 
 bool SplashScene::init() {
   if (!Layer::init()) return false;

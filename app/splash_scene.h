@@ -6,9 +6,6 @@
 
 class SplashScene : public engine::Layer {
  public:
-  static constexpr const char* kClassName = "SplashScene";
-  static engine::Scene* createScene();
-  static SplashScene* create();
   bool init() override;
   void fn_start(float);
 

@@ -5,33 +5,32 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "activities/activity_ring.h"
+#include "app/screens.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
 #include "engine/scene/layer.h"
-#include "menu/main_menu_scene.h"
-#include "parents/focus_areas_scene.h"
-#include "parents/more_apps_scene.h"
 #include "runner/scene_query.h"
+#include "screens/game_screens.h"
 
 namespace bench {
 
 const std::vector<BenchScreen>& benchScreens() {
   static const std::vector<BenchScreen> screens = [] {
     std::vector<BenchScreen> list = {
-        {"menu", [] { return MainMenuScene::createScene(); }, "activity1"},
-        {"gate", [] { return MainMenuScene::createScene(); }, "activity1"},
+        {"menu", [] { return newScreenScene(ScreenName::kMainMenu); }, "activity1"},
+        {"gate", [] { return newScreenScene(ScreenName::kMainMenu); }, "activity1"},
     };
-    // The ring: 1 -> 2 -> 8 -> 3 -> 4 -> 5 -> 6 -> 7 -> 1; activity 1 is also the menu's play.
-    const int ring[] = {1, 2, 8, 3, 4, 5, 6, 7};
-    for (int k = 0; k < 8; ++k) {
-      int number = ring[k];
-      std::string before = k == 0 ? "menu" : "activity" + std::to_string(ring[k - 1]);
-      list.push_back({"activity" + std::to_string(number), [number] { return createActivityScene(number); }, before});
-    }
-    list.push_back({"parents", [] { return FocusAreasScene::createScene(); }, "gate"});
-    list.push_back({"catalogue", [] { return MoreAppsScene::createScene(); }, "parents"});
-    list.push_back({"startrail", [] { return createActivityScene(1); }, "menu"});
+    // The ring from activity 1, the menu's play, each reached from the one before.
+    std::string before = "menu";
+    int number = 1;
+    do {
+      list.push_back({"activity" + std::to_string(number), [number] { return newActivityScene(number); }, before});
+      before = "activity" + std::to_string(number);
+      number = gameScreens().nextActivity(number);
+    } while (number != 1 && number != 0);
+    list.push_back({"parents", [] { return newScreenScene(ScreenName::kFocusAreas); }, "gate"});
+    list.push_back({"catalogue", [] { return newScreenScene(ScreenName::kMoreApps); }, "parents"});
+    list.push_back({"startrail", [] { return newActivityScene(1); }, "menu"});
     return list;
   }();
   return screens;

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <vector>
 
-#include "activities/activity_ring.h"
+#include "app/screens.h"
 #include "bench/bench_game.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
@@ -29,7 +29,7 @@ void BM_PageTurnFrame(benchmark::State& state, bool backwards) {
       // A new turn: from whichever activity runs, to a fresh scene of the other.
       ++turns;
       int to = turns % 2 == 1 ? 2 : 1;
-      game.director().replaceScene(engine::TransitionPageTurn::create(1, createActivityScene(to), backwards));
+      game.director().replaceScene(engine::TransitionPageTurn::create(1, newActivityScene(to), backwards));
       game.frames(1);  // the turn starts
     }
     auto t0 = Clock::now();

@@ -2,7 +2,6 @@
 
 #include "app/analytics_events.h"
 #include "app/jni_helpers.h"
-#include "app/screen.h"
 #include "app/screens.h"
 #include "engine/action/animate.h"
 #include "engine/action/composite_actions.h"
@@ -28,9 +27,6 @@ namespace {
 constexpr const char* kMenuMusic = "audio/bg_common.mp3";
 constexpr const char* kClick = "audio/button.mp3";
 }  // namespace
-
-engine::Scene* MainMenuScene::createScene() { return createScreenScene<MainMenuScene>(); }
-MainMenuScene* MainMenuScene::create() { return createScreen<MainMenuScene>(); }
 
 bool MainMenuScene::init() {
   if (!Layer::init()) return false;

@@ -26,9 +26,6 @@ struct MainMenuState {
 
 class MainMenuScene : public engine::Layer {
  public:
-  static constexpr const char* kClassName = "MainMenuScene";
-  static engine::Scene* createScene();
-  static MainMenuScene* create();
   bool init() override;
 
   // Menu

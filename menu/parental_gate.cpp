@@ -5,7 +5,6 @@
 
 #include "app/analytics_events.h"
 #include "app/random_draw.h"
-#include "app/screen_pictures.h"
 #include "app/screens.h"
 #include "engine/action/composite_actions.h"
 #include "engine/action/delayed_call.h"
@@ -27,7 +26,7 @@ constexpr int kShakeTag = 7301;
 void MainMenuScene::fn_showLockScreen() {
   lockScreen_->setVisible(true);
   // A right answer opens the parents' section: have its pictures ready.
-  Director::getInstance().preparePicturesToo(picturesOfScreen("FocusAreasScene"));
+  Director::getInstance().preparePicturesToo(picturesOfScreen(ScreenName::kFocusAreas));
   s_.enteredCount = 0;
   std::vector<int> digits = randomDistinct(3, 9);  // each redrawn until it differs from the earlier ones
   for (int i = 0; i < 3; ++i) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/numbered_path.h"
-#include "app/screen.h"
 #include "app/screens.h"
 #include "engine/app/director.h"
 #include "parents/catalogue.h"
@@ -30,9 +29,6 @@ std::string pressedPicture(int area) { return numberedPath("0_moreSection/button
 std::string backgroundPicture(int area) { return numberedPath("0_moreSection/bgs/bg_focusArea_%d.png", area); }
 
 }  // namespace
-
-engine::Scene* FocusAreasScene::createScene() { return createScreenScene<FocusAreasScene>(); }
-FocusAreasScene* FocusAreasScene::create() { return createScreen<FocusAreasScene>(); }
 
 bool FocusAreasScene::init() {
   if (!Layer::init()) return false;

@@ -13,10 +13,7 @@
 
 class FocusAreasScene : public engine::Layer {
  public:
-  static constexpr const char* kClassName = "FocusAreasScene";
   static constexpr int kAreas = 6;
-  static engine::Scene* createScene();
-  static FocusAreasScene* create();
   bool init() override;
 
   void bn_privacy_tapped();

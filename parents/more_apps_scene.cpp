@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/analytics_events.h"
-#include "app/screen.h"
 #include "app/screens.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
@@ -34,9 +33,6 @@ void openStorePage(const parents::CatalogueRow& row, const std::string& address,
   if (engine::Application* app = engine::Application::getInstance()) app->openURL(address);
 }
 }  // namespace
-
-engine::Scene* MoreAppsScene::createScene() { return createScreenScene<MoreAppsScene>(); }
-MoreAppsScene* MoreAppsScene::create() { return createScreen<MoreAppsScene>(); }
 
 bool MoreAppsScene::init() {
   if (!Layer::init()) return false;

@@ -11,9 +11,6 @@
 
 class MoreAppsScene : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
-  static constexpr const char* kClassName = "MoreAppsScene";
-  static engine::Scene* createScene();
-  static MoreAppsScene* create();
   bool init() override;
 
   // Data source: every row has the size of the first picture at scale 1.2,

@@ -14,6 +14,7 @@
 #include "platform/host/host_notices.h"
 #include "platform/phone/phone_services.h"
 #include "platform/random/random_source.h"
+#include "screens/game_screens.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
   bool endedByGame = false;
   int status = 0;
   {
-    AppShell app;
+    AppShell app(gameScreens());
     std::unique_ptr<engine::Backend> backend = engine::sdl::makeSdlBackend();
     // 0 x 0: the whole screen, at the size the window really gets.
     if (!backend->openView("Tovelark", 0, 0)) {

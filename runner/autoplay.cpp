@@ -6,6 +6,7 @@
 #include "runner/autoplay_moves.h"
 #include "runner/autoplay_path.h"
 #include "runner/game_session.h"
+#include "screens/game_screens.h"
 
 using namespace autoplay;
 using engine::Vec2;
@@ -60,11 +61,14 @@ Vec2 uncoveredPoint(const engine::Rect& box, const std::vector<engine::Rect>& gr
   return best;
 }
 
+// 1..8 on an activity's scene, else 0.
 int activityNumber(const std::string& screen) {
-  // "Game01Scene" .. "Game08Scene"
-  if (screen.size() != 11 || screen.compare(0, 5, "Game0") != 0) return 0;
-  int number = screen[5] - '0';
-  return number >= 1 && number <= kActivities ? number : 0;
+  const ScreenRow* row = gameScreens().named(screen);
+  return row && row->activity <= kActivities ? row->activity : 0;
+}
+bool is(const std::string& screen, ScreenName name) {
+  const ScreenRow* row = gameScreens().named(screen);
+  return row && row->screen == name;
 }
 }  // namespace
 
@@ -112,16 +116,16 @@ void Autoplay::moment(const std::string& name) {
 void Autoplay::watchMoments(GameSession& game) {
   double now = game.now(), in = now - visit_.since;
   const std::string& screen = visit_.screen;
-  if (screen == "SplashScene" && in >= 0.5) moment("splash");
-  if (screen == "MainMenuScene") {
+  if (is(screen, ScreenName::kSplash) && in >= 0.5) moment("splash");
+  if (is(screen, ScreenName::kMainMenu)) {
     if (in >= 1.5) moment("menu");
     if (findPictureOnScreen(game.screen(), kGatePanel)) {
       if (visit_.gateAt < 0) visit_.gateAt = now;
       if (now - visit_.gateAt >= 0.5) moment("gate");
     }
   }
-  if (screen == "FocusAreasScene" && in >= 1.5) moment("focus areas");
-  if (screen == "MoreAppsScene" && in >= 1.5) moment("catalogue");
+  if (is(screen, ScreenName::kFocusAreas) && in >= 1.5) moment("focus areas");
+  if (is(screen, ScreenName::kMoreApps) && in >= 1.5) moment("catalogue");
   int number = activityNumber(screen);
   if (!number || laps_ > 0) return;
   std::string activity = "activity " + std::to_string(number);
@@ -139,8 +143,8 @@ Autoplay::Plan Autoplay::plan(GameSession& game) {
   std::vector<ShownNode> shown = shownNodes(game.screen());
   const std::string& screen = visit_.screen;
   if (int number = activityNumber(screen)) return planActivity(number, shown);
-  if (screen == "MainMenuScene") return planMenu(shown);
-  if (screen == "FocusAreasScene" || screen == "MoreAppsScene") return planParents(shown);
+  if (is(screen, ScreenName::kMainMenu)) return planMenu(shown);
+  if (is(screen, ScreenName::kFocusAreas) || is(screen, ScreenName::kMoreApps)) return planParents(shown);
   return {waitFor(0.25)};  // the splash, or a screen on its way
 }
 
@@ -256,7 +260,7 @@ Autoplay::Plan Autoplay::planParents(const std::vector<ShownNode>& shown) {
   parentsDue_ = false;
   parentsSeen_ = true;
   int step = visit_.attempts++;
-  if (visit_.screen == "FocusAreasScene") {
+  if (is(visit_.screen, ScreenName::kFocusAreas)) {
     // Every focus area, then on to the catalogue.
     constexpr int kAreas = 6;
     if (step < kAreas)

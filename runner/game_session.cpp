@@ -6,6 +6,7 @@
 #include "platform/random/random_source.h"
 #include "platform/services.h"
 #include "runner/desktop_ads.h"
+#include "screens/game_screens.h"
 
 #ifndef TOVELARK_ASSET_DIR
 #define TOVELARK_ASSET_DIR "assets"
@@ -13,7 +14,7 @@
 
 std::string GameSession::builtAssetRoot() { return TOVELARK_ASSET_DIR; }
 
-GameSession::GameSession(const GameSessionOptions& o) {
+GameSession::GameSession(const GameSessionOptions& o) : app_(gameScreens()) {
   platform::setRandomSource(o.seed ? platform::makeSeededRandom(*o.seed) : platform::makeSystemRandom());
 
   platform::Services services;

@@ -4,8 +4,8 @@
 
 #include <SDL_image.h>
 
-#include "activities/activity_ring.h"
 #include "app/jni_helpers.h"
+#include "app/screens.h"
 #include "engine/input/event_dispatcher.h"
 #include "platform/host/host_activity.h"
 #include "platform/services.h"
@@ -138,7 +138,7 @@ TEST_F(DesktopAdsTest, TheBadgeHidesNothingAnActivityLaysOut) {
     engine::Rect badge = DesktopAds::feedBadge(visible());
     for (int number = 1; number <= 8; ++number) {
       SCOPED_TRACE("activity " + std::to_string(number) + " at " + std::to_string(w) + "x" + std::to_string(h));
-      game->director().replaceScene(createActivityScene(number));
+      game->director().replaceScene(newActivityScene(number));
       game->advance(9.0);  // the intro: the pieces in place, activity 6's score heads up
       JniHelpers::hideKidozFeed();
       std::vector<Color3B> played = pixelsIn(badge);

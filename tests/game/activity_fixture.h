@@ -3,14 +3,15 @@
 // frame's state, for the activity scenario tests.
 #include <vector>
 
-#include "activities/activity_ring.h"
 #include "activities/activity_scene.h"
 #include "app/app_shell.h"
+#include "app/screens.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/key_codes.h"
 #include "engine/scene/particle_system.h"
 #include "engine/storage/key_value_store.h"
 #include "game_fixture.h"
+#include "screens/game_screens.h"
 
 class ActivityTest : public GameTest {
  protected:
@@ -23,7 +24,7 @@ class ActivityTest : public GameTest {
   // Activity `number` replaces whatever runs now, in the same run.
   ActivityScene* enterActivity(int number) {
     trace.clear();
-    game->director().replaceScene(createActivityScene(number));
+    game->director().replaceScene(newActivityScene(number));
     game->frame();
     return activity();
   }
@@ -114,4 +115,8 @@ class ActivityTest : public GameTest {
   }
 };
 
-inline std::string activityClass(int number) { return "Game0" + std::to_string(number) + "Scene"; }
+// The name activity `number`'s scene goes by in the trace.
+inline std::string activityClass(int number) {
+  const ScreenRow* row = gameScreens().activity(number);
+  return row ? row->name : "no activity " + std::to_string(number);
+}

@@ -254,7 +254,9 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
     EXPECT_EQ(game->app().musicChoice, MusicChoice::kOwnTunes) << "no sound button answered";
     EXPECT_EQ(countFrom(from, "scene.replace"), a->values().advancesByItself ? 1 : 0);
     if (a->values().advancesByItself) {
-      EXPECT_EQ(countFrom(from, "scene.replace " + activityClass(a->values().next) + " pageturn 1 forward"), 1);
+      EXPECT_EQ(
+          countFrom(from, "scene.replace " + activityClass(nextActivity(a->values().number)) + " pageturn 1 forward"),
+          1);
     } else {
       for (engine::MenuItemImage* b : {a->homeButton(), a->questionButton(), a->soundOneButton(), a->soundTwoButton()})
         EXPECT_FALSE(b->isEnabled()) << b->pictureName() << " came back with prev and next";

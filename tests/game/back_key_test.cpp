@@ -6,8 +6,6 @@
 
 #include "engine/input/key_codes.h"
 #include "menu_fixture.h"
-#include "parents/focus_areas_scene.h"
-#include "parents/more_apps_scene.h"
 #include "runner_support.h"
 
 using KeyPhase = GameSession::KeyPhase;
@@ -20,7 +18,7 @@ TEST_F(MenuTest, BackHeldOnAParentsScreenReturnsToTheMenuAndTheAppStays) {
   struct Case {
     const char* opener;
     const char* screen;
-  } cases[] = {{kInfo, FocusAreasScene::kClassName}, {kShowcase, MoreAppsScene::kClassName}};
+  } cases[] = {{kInfo, "FocusAreasScene"}, {kShowcase, "MoreAppsScene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     launchToMenu();

@@ -26,7 +26,7 @@ class FocusAreasTest : public GameTest {
   // The main menu, then this screen as the gate would open it.
   FocusAreasScene* open() {
     launchToMenu();
-    return showScreen<FocusAreasScene>();
+    return showScreen<FocusAreasScene>(ScreenName::kFocusAreas);
   }
   // The areas whose highlight shows, as a parent sees them.
   std::vector<int> shownHighlights() {

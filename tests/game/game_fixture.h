@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/screens.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
 #include "runner/game_session.h"
@@ -63,11 +64,11 @@ class GameTest : public ::testing::Test {
   Screen* screenAs() {
     return dynamic_cast<Screen*>(screenLayer());
   }
-  // Replaces the running screen with a new `Screen`, as the screen before it
-  // would, and returns it once it runs (null, with a failure, when it does not).
+  // Replaces the running screen with a new `name`, as the screen before it
+  // would, and returns it once it runs (null, with a failure, when it is no `Screen`).
   template <class Screen>
-  Screen* showScreen() {
-    game->director().replaceScene(Screen::createScene());
+  Screen* showScreen(ScreenName name) {
+    game->director().replaceScene(newScreenScene(name));
     game->advance(0.1);
     auto* screen = screenAs<Screen>();
     EXPECT_NE(screen, nullptr);

@@ -38,7 +38,7 @@ TEST_F(MenuTest, EveryVisitHidesTheFeedAndStartsTheMenuTuneFromTheBeginning) {
   game->advance(1.1);
   ASSERT_NE(screenAs<Game01Scene>(), nullptr);
   int back = mark();
-  game->director().replaceScene(engine::TransitionPageTurn::create(1, MainMenuScene::createScene(), true));
+  game->director().replaceScene(engine::TransitionPageTurn::create(1, newScreenScene(ScreenName::kMainMenu), true));
   game->advance(1.1);
   ASSERT_NE(menu(), nullptr);
   EXPECT_GE(findInOrder(trace, kMenuTuneRestart, back), 0) << "second visit";

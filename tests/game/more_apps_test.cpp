@@ -37,7 +37,7 @@ class MoreAppsTest : public GameTest {
   // The main menu, then the catalogue as the gate would open it.
   MoreAppsScene* open() {
     launchToMenu();
-    return showScreen<MoreAppsScene>();
+    return showScreen<MoreAppsScene>(ScreenName::kMoreApps);
   }
   engine::TableView* list() { return screenAs<MoreAppsScene>()->getList(); }
   // Scrolls `row` as high up the list as it goes, and returns its cell.
@@ -412,7 +412,7 @@ TEST_F(MoreAppsTest, AMissingOrBrokenDataFileGivesOneLogLineAndRowsWithoutButton
     game->director().getFileUtils().setAssetRoot(root.string());
 
     int from = int(trace.lines().size());
-    ASSERT_NE(showScreen<MoreAppsScene>(), nullptr);
+    ASSERT_NE(showScreen<MoreAppsScene>(ScreenName::kMoreApps), nullptr);
     EXPECT_EQ(catalogueLogLines(trace, from).size(), 1u);
     EXPECT_EQ(list()->getCellCount(), 10);
     for (int row = 0; row < 10; ++row) {

@@ -29,7 +29,7 @@ class ParentsScreenTest : public GameTest {
   static std::vector<Screen> screens() {
     return {
         {"focus areas",
-         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<FocusAreasScene>(); },
+         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<FocusAreasScene>(ScreenName::kFocusAreas); },
          "0_moreSection/buttons/bn_more.png",
          [](engine::Node* screen) {
            std::vector<engine::Node*> areas;
@@ -39,7 +39,7 @@ class ParentsScreenTest : public GameTest {
          },
          {5, 7, 42}},
         {"catalogue",
-         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<MoreAppsScene>(); },
+         [](ParentsScreenTest& t) -> engine::Node* { return t.showScreen<MoreAppsScene>(ScreenName::kMoreApps); },
          "0_moreSection/buttons/bn_info.png",
          [](engine::Node* screen) {
            return std::vector<engine::Node*>{static_cast<MoreAppsScene*>(screen)->getList()};

@@ -27,8 +27,9 @@ TEST_F(GameTest, EveryScreenIsReachedByItsNameAndEveryActivityByItsNumber) {
   }
 }
 
-// A number outside the ring says so and opens activity 1.
-TEST_F(GameTest, AnActivityNumberOutsideTheRingOpensActivityOne) {
+// A number outside the ring says so and opens activity 1; the name of no
+// screen of its own says so and opens the main menu.
+TEST_F(GameTest, AScreenThatIsNoneOpensActivityOneOrTheMenu) {
   launchToMenu();
   for (int n : {0, 9, -1}) {
     int from = int(trace.lines().size());
@@ -36,4 +37,7 @@ TEST_F(GameTest, AnActivityNumberOutsideTheRingOpensActivityOne) {
     EXPECT_EQ(nameOf(scene.get()), "Game01Scene");
     EXPECT_GE(trace.find("log no activity " + std::to_string(n) + "; opening activity 1", from), from);
   }
+  engine::RefPtr<engine::Scene> scene = newScreenScene(ScreenName::kActivity);
+  EXPECT_EQ(nameOf(scene.get()), "MainMenuScene");
+  EXPECT_GE(trace.find("log no screen 0; opening the main menu"), 0);
 }
