@@ -1,16 +1,15 @@
 #include "engine/storage/key_value_store.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -41,61 +40,6 @@ bool parseValue(std::string_view text, int* out) {
   return true;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
-std::string directoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
-
-enum class Read { Missing, Failed, TooLarge, Done };
-
-// Reads at most `limit` bytes; a longer file is TooLarge without being read.
-Read readBounded(const std::string& path, size_t limit, std::string* text, int* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    *error = errno;
-    return errno == ENOENT ? Read::Missing : Read::Failed;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *error = errno ? errno : EISDIR;
-    ::close(fd);
-    return Read::Failed;
-  }
-  if (size_t(st.st_size) > limit) {
-    ::close(fd);
-    return Read::TooLarge;
-  }
-  text->clear();
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = errno;
-      ::close(fd);
-      return Read::Failed;
-    }
-    if (n == 0) break;
-    text->append(buffer, size_t(n));
-    if (text->size() > limit) {  // grew while being read
-      ::close(fd);
-      return Read::TooLarge;
-    }
-  }
-  ::close(fd);
-  return Read::Done;
-}
 }  // namespace
 
 KeyValueStore& KeyValueStore::getInstance() {
@@ -104,25 +48,32 @@ KeyValueStore& KeyValueStore::getInstance() {
 }
 
 void KeyValueStore::setFile(const std::string& path) {
+  lock_ = store_file::StoreLock();  // released before another read takes it again
   path_ = path;
   values_.clear();
+  refused_.clear();
   loaded_ = false;
   keepFile_ = false;
+  otherOwner_ = false;
 }
 
-std::string KeyValueStore::serialise(const std::map<std::string, int>& values) {
+std::string KeyValueStore::serialise(const std::map<std::string, int>& values,
+                                     const std::vector<RefusedLine>& refused) {
   std::string text = std::string(kHeader) + "\n";
   for (auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
+  for (const RefusedLine& line : refused) text += line.text + "\n";
   return text;
 }
 
-bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values, std::vector<int>* refusedLines) {
+bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* values,
+                          std::vector<RefusedLine>* refused) {
   std::map<std::string, int> parsed;
+  std::vector<RefusedLine> refusedHere;
   std::string_view rest(text);
   int number = 0;
   while (!rest.empty()) {
     size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
+    std::string_view raw = rest.substr(0, end), line = raw;
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (++number == 1) {
@@ -134,11 +85,12 @@ bool KeyValueStore::parse(const std::string& text, std::map<std::string, int>* v
     int value = 0;
     if (eq != std::string_view::npos && validKey(line.substr(0, eq)) && parseValue(line.substr(eq + 1), &value))
       parsed[std::string(line.substr(0, eq))] = value;
-    else if (refusedLines)
-      refusedLines->push_back(number);
+    else
+      refusedHere.push_back({number, std::string(raw)});
   }
   if (number == 0) return false;  // empty: no header
   *values = std::move(parsed);
+  if (refused) *refused = std::move(refusedHere);
   return true;
 }
 
@@ -161,34 +113,47 @@ void KeyValueStore::load() {
   if (loaded_) return;
   loaded_ = true;
   values_.clear();
+  refused_.clear();
   if (path_.empty()) return;
-  std::string temp = path_ + ".tmp";
-  if (::unlink(temp.c_str()) == 0) log("store: removed %s left by an unfinished save", temp.c_str());
+  lock_ = store_file::StoreLock(path_);
+  if (lock_.state() == store_file::StoreLock::State::HeldElsewhere) {
+    otherOwner_ = true;
+    log("store file %s is in use by another copy of the game; this copy plays on what it reads and its saves are off",
+        path_.c_str());
+  } else {
+    for (const std::string& temp : store_file::removeStaleTemporaries(path_, std::time(nullptr)))
+      log("store: removed %s left by an unfinished save", temp.c_str());
+  }
 
   std::string text;
   int error = 0;
-  switch (readBounded(path_, kMaxFileBytes, &text, &error)) {
-    case Read::Missing:
+  switch (readRegularFile(path_, kMaxFileBytes, &text, &error)) {
+    case FileRead::Missing:
       return;
-    case Read::Failed:
+    case FileRead::Failed:
       keepFile_ = true;
       log("store file %s cannot be read (%s); running on defaults, the file is left as it is", path_.c_str(),
           std::strerror(error));
       return;
-    case Read::TooLarge:
+    case FileRead::NotRegular:
+      keepFile_ = true;
+      log("store file %s is not a regular file; running on defaults, it is left as it is", path_.c_str());
+      return;
+    case FileRead::TooLarge:
+      if (otherOwner_) return;  // the owner sets it aside
       return setAside("is larger than 1 MiB");
-    case Read::Done:
+    case FileRead::Done:
       break;
   }
-  std::vector<int> refused;
-  if (!parse(text, &values_, &refused)) {
+  if (!parse(text, &values_, &refused_)) {
     values_.clear();
+    if (otherOwner_) return;
     return setAside("is not a store");
   }
-  for (size_t i = 0; i < refused.size() && i < kLoggedRefusals; ++i)
-    log("store file %s: line %d refused", path_.c_str(), refused[i]);
-  if (refused.size() > kLoggedRefusals)
-    log("store file %s: %zu more lines refused", path_.c_str(), refused.size() - kLoggedRefusals);
+  for (size_t i = 0; i < refused_.size() && i < kLoggedRefusals; ++i)
+    log("store file %s: line %d refused (kept as it is)", path_.c_str(), refused_[i].number);
+  if (refused_.size() > kLoggedRefusals)
+    log("store file %s: %zu more lines refused (kept as they are)", path_.c_str(), refused_.size() - kLoggedRefusals);
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -207,27 +172,28 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
   values_[key] = value;
 }
 
+bool KeyValueStore::savesOn() {
+  load();
+  return !path_.empty() && !keepFile_ && !otherOwner_;
+}
+
 bool KeyValueStore::flush() {
   load();
   trace::emit("store.flush");
-  if (path_.empty() || keepFile_) return false;
-  std::string temp = path_ + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    log("store flush failed: cannot write %s: %s", temp.c_str(), std::strerror(errno));
-    return false;
+  if (!savesOn()) return false;
+  // Kept lines never push the file past the bound its next read accepts.
+  size_t size = serialise(values_).size(), kept = 0;
+  while (kept < refused_.size() && size + refused_[kept].text.size() + 1 <= kMaxFileBytes)
+    size += refused_[kept++].text.size() + 1;
+  if (kept < refused_.size()) {
+    log("store file %s: %zu refused lines dropped to stay within 1 MiB", path_.c_str(), refused_.size() - kept);
+    refused_.resize(kept);
   }
-  bool ok = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
-    log("store flush failed for %s: %s", path_.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
+  std::string text = serialise(values_, refused_);
+  std::string why;
+  if (!replaceWhole(path_, text, &why)) {
+    log("store flush failed for %s: %s", path_.c_str(), why.c_str());
     return false;
-  }
-  int dir = ::open(directoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   return true;
 }
