@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include "log_capture.h"
 #include "platform/analytics/analytics_clients.h"
+#include "platform/analytics/append_only_file.h"
 #include "temp_folder.h"
 
 namespace {
@@ -66,6 +70,70 @@ TEST_F(FileAnalytics, ANewLogIsReadableByItsOwnerOnly) {
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(FileAnalytics, AnEarlierReadableLogIsMadePrivateAndALinkInItsPlaceIsNotFollowed) {
+  { std::ofstream(path) << "earlier line\n"; }
+  ::chmod(path.c_str(), 0644);
+  platform::makeFileFlurry(path)->logEvent("App launched for the first time");
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(readLines(path).size(), 2u);
+
+  const std::string target = folder.file("someone-elses-file"), link = folder.file("linked.jsonl");
+  { std::ofstream(target) << "kept\n"; }
+  std::filesystem::create_symlink(target, link);
+  LogCapture log;
+  platform::makeFileFlurry(link)->logEvent("App launched for the first time");
+  EXPECT_EQ(readLines(target), std::vector<std::string>{"kept"});
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("analytics: cannot open " + link), std::string::npos) << log.lines[0];
+}
+
+// Years of play must not fill the disk: the oldest lines go first, and the
+// file starts with a whole line.
+TEST_F(FileAnalytics, TheLogStaysNearItsBoundDroppingTheOldestLinesFirst) {
+  auto ga = platform::makeFileGoogleAnalytics(path);
+  auto flurry = platform::makeFileFlurry(path);  // a second writer on the same file
+  const int events = 20000;                      // about 3 MiB of lines
+  for (int i = 0; i < events; ++i) {
+    ga->logEvent("MAIN MENU", "button tap", "event " + std::to_string(i), 0);
+    if (i % 100 == 0) flurry->logEvent("flurry " + std::to_string(i));
+    ASSERT_LE(std::filesystem::file_size(path), platform::AppendOnlyFile::kMaxBytes) << i;
+  }
+  auto lines = readLines(path);
+  EXPECT_GT(lines.size() * 150, platform::AppendOnlyFile::kKeptOnTrim);
+  EXPECT_EQ(lines.front().rfind(R"({"service":)", 0), 0u) << lines.front();
+  EXPECT_NE(lines.back().find("event " + std::to_string(events - 1) + "\""), std::string::npos);
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.find("flurry 19900") != std::string::npos; }),
+            lines.end());  // the second writer follows the trimmed file
+  // The kept events follow each other with none missing between them.
+  std::vector<int> numbers;
+  static const std::regex number(R"re("label":"event (\d+)")re");
+  for (const std::string& line : lines)
+    if (std::smatch m; std::regex_search(line, m, number)) numbers.push_back(std::stoi(m[1]));
+  for (size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+}
+
+// A disk that fills in the middle of a line: the part written is taken back.
+TEST_F(FileAnalytics, ALineIsWrittenWholeOrNotAtAllOnAFullDisk) {
+  { std::ofstream(path) << "earlier line\n"; }
+  rlimit saved;
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the test
+  rlimit small = saved;
+  small.rlim_cur = 40;  // room for part of the next line
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  LogCapture log;
+  platform::makeFileGoogleAnalytics(path)->logEvent("MAIN MENU", "button tap", "INFO BUTTON tapped", 0);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(readLines(path), std::vector<std::string>{"earlier line"});
+  EXPECT_EQ(std::filesystem::file_size(path), 13u);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("analytics: cannot write to " + path), std::string::npos) << log.lines[0];
 }
 
 TEST_F(FileAnalytics, AnUnwritablePlaceIsLoggedOnceAndEventsAreDropped) {
