@@ -18,7 +18,7 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
   if (!full.empty()) info = services().renderDevice.loadTexture(full);
   if (!info.ok()) {
     missing_.insert(relativePath);
-    log("missing picture: %s", relativePath.c_str());
+    if (full.empty()) log("missing picture: %s", relativePath.c_str());  // otherwise the device said why
     return nullptr;
   }
   auto* texture = new Texture(info, relativePath);

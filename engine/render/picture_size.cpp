@@ -8,10 +8,13 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+}  // namespace
 
 bool pngSizeFromHeader(const unsigned char* bytes, size_t count, int* width, int* height) {
-  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (count < 24 || !std::equal(signature, signature + 8, bytes) || std::string(bytes + 12, bytes + 16) != "IHDR")
+  if (count < 24 || !std::equal(kPngSignature, kPngSignature + 8, bytes) ||
+      std::string(bytes + 12, bytes + 16) != "IHDR")
     return false;
   auto be32 = [](const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -23,15 +26,29 @@ bool pngSizeFromHeader(const unsigned char* bytes, size_t count, int* width, int
   return true;
 }
 
-bool readPngSize(SDL_RWops* file, int* width, int* height) {
+PictureProblem checkPngHeader(SDL_RWops* file, int* width, int* height) {
+  if (!file) return PictureProblem::Missing;
   unsigned char header[24];
-  return SDL_RWread(file, header, sizeof header, 1) == 1 && pngSizeFromHeader(header, sizeof header, width, height);
+  size_t count = SDL_RWread(file, header, 1, sizeof header);
+  if (count < sizeof kPngSignature || !std::equal(kPngSignature, kPngSignature + 8, header))
+    return PictureProblem::NotPng;
+  if (!pngSizeFromHeader(header, count, width, height)) return PictureProblem::Unreadable;
+  return pictureFits(*width, *height) ? PictureProblem::None : PictureProblem::TooLarge;
 }
 
-bool pictureSizeAllowed(const std::string& path, int width, int height) {
-  if (pictureFits(width, height)) return true;
-  log("picture too large: %s is %dx%d, at most %d a side", path.c_str(), width, height, kMaxPictureSide);
-  return false;
+void logPictureProblem(const std::string& path, PictureProblem problem, int width, int height) {
+  switch (problem) {
+    case PictureProblem::None:
+      return;
+    case PictureProblem::Missing:
+      return log("missing picture: %s", path.c_str());
+    case PictureProblem::NotPng:
+      return log("not a PNG picture: %s", path.c_str());
+    case PictureProblem::TooLarge:
+      return log("picture too large: %s is %dx%d, at most %d a side", path.c_str(), width, height, kMaxPictureSide);
+    case PictureProblem::Unreadable:
+      return log("unreadable picture: %s", path.c_str());
+  }
 }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ TEST(PicturePreparation, PreparedPicturesAreTexturesBeforeTheyAreLoaded) {
 
   EXPECT_TRUE(device->loadTexture(blue).ok());  // let go of ahead of time, still loads
   EXPECT_FALSE(device->loadTexture(broken).ok());
-  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "missing picture: " + broken), 1);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "not a PNG picture: " + broken), 1);
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 
 namespace engine {
 
-bool readPngSize(const std::string& path, int* width, int* height) {
+PictureProblem checkPngHeader(const std::string& path, int* width, int* height) {
   SDL_RWops* file = openAsset(path);
-  if (!file) return false;
-  bool read = readPngSize(file, width, height);
-  SDL_RWclose(file);
-  return read;
+  PictureProblem problem = checkPngHeader(file, width, height);
+  if (file) SDL_RWclose(file);
+  return problem;
 }
 
 OnDemandRenderDevice::OnDemandRenderDevice() = default;
@@ -30,11 +29,10 @@ sdl::SdlRenderDevice& OnDemandRenderDevice::real() {
 
 TextureInfo OnDemandRenderDevice::loadTexture(const std::string& fullPath) {
   int w = 0, h = 0;
-  if (!readPngSize(fullPath, &w, &h)) {
-    log("unreadable picture: %s", fullPath.c_str());
+  if (PictureProblem problem = checkPngHeader(fullPath, &w, &h); problem != PictureProblem::None) {
+    logPictureProblem(fullPath, problem, w, h);
     return {};
   }
-  if (!pictureSizeAllowed(fullPath, w, h)) return {};
   sources_[++next_] = Source{fullPath, w, h};
   return {next_, w, h};
 }

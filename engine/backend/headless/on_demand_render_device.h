@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/picture_size.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -13,8 +14,8 @@ namespace sdl {
 class SdlRenderDevice;
 }
 
-// The pixel size from a PNG file's header; false when it is not a PNG.
-bool readPngSize(const std::string& path, int* width, int* height);
+// What a picture file's header says: None with its size for a PNG that fits.
+PictureProblem checkPngHeader(const std::string& path, int* width, int* height);
 
 class OnDemandRenderDevice : public RenderDevice {
  public:

@@ -21,7 +21,7 @@ TTF_Font* FontCache::get(const std::string& path, int pointSize) {
   if (font)
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   else
-    engine::log("missing font: %s", path.c_str());
+    engine::log(file ? "unreadable font: %s" : "missing font: %s", path.c_str());
   fonts_.emplace(std::move(key), font);
   return font;
 }

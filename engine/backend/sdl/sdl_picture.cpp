@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include "engine/assets/asset_file.h"
-#include "engine/render/picture_size.h"
 
 namespace engine::sdl {
 namespace {
@@ -23,12 +22,14 @@ bool everyPixelOpaque(const SDL_Surface* s) {
 }  // namespace
 
 FramePixels toFramePixels(SDL_Surface* surface) {
-  if (!surface) return {};
+  FramePixels unreadable;
+  unreadable.problem = PictureProblem::Unreadable;
+  if (!surface) return unreadable;
   SDL_Surface* frame = surface;
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     frame = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (!frame) return {};
+    if (!frame) return unreadable;
   }
   // Pictures without an alpha channel come out of the conversion opaque.
   return {frame, everyPixelOpaque(frame)};
@@ -36,23 +37,19 @@ FramePixels toFramePixels(SDL_Surface* surface) {
 
 FramePixels decodePicture(const std::string& fullPath) {
   FramePixels refused;
-  refused.tooLarge = true;
   SDL_RWops* file = openAsset(fullPath);
-  if (!file) return {};
-  if (readPngSize(file, &refused.width, &refused.height) && !pictureFits(refused.width, refused.height)) {
-    SDL_RWclose(file);
+  refused.problem = checkPngHeader(file, &refused.width, &refused.height);
+  if (refused.problem == PictureProblem::None && SDL_RWseek(file, 0, RW_SEEK_SET) != 0)
+    refused.problem = PictureProblem::Unreadable;
+  if (refused.problem != PictureProblem::None) {
+    if (file) SDL_RWclose(file);
     return refused;
   }
-  if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
-    SDL_RWclose(file);
-    return {};
-  }
-  SDL_Surface* surface = IMG_Load_RW(file, 1);            // closes the file, also on failure
-  if (surface && !pictureFits(surface->w, surface->h)) {  // not a PNG
-    refused.width = surface->w;
-    refused.height = surface->h;
+  SDL_Surface* surface = IMG_LoadPNG_RW(file);  // the PNG decoder only, whatever the bytes say
+  SDL_RWclose(file);
+  if (surface && !pictureFits(surface->w, surface->h)) {  // an IHDR that lied: never kept
     SDL_FreeSurface(surface);
-    return refused;
+    surface = nullptr;
   }
   return toFramePixels(surface);
 }

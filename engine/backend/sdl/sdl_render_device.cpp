@@ -10,6 +10,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_libraries.h"
+#include "engine/backend/sdl/sdl_picture_file.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_size.h"
@@ -142,12 +143,8 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
   }
   FramePixels pixels = preparer_.take(fullPath);
   if (!pixels) pixels = decodePicture(fullPath);
-  if (pixels.tooLarge) {
-    pictureSizeAllowed(fullPath, pixels.width, pixels.height);  // says so in the log
-    return {};
-  }
   if (!pixels) {
-    engine::log("missing picture: %s", fullPath.c_str());
+    logPictureProblem(fullPath, pixels.problem, pixels.width, pixels.height);
     return {};
   }
   TextureInfo info = adoptPixels(pixels);
@@ -599,8 +596,9 @@ bool SdlRenderDevice::saveFrame(const std::string& path) {
     engine::log("no frame to save: %s", path.c_str());
     return false;
   }
-  bool ok = IMG_SavePNG(pixels, path.c_str()) == 0;
-  if (!ok) engine::log("could not save picture %s: %s", path.c_str(), IMG_GetError());
+  std::string why;
+  bool ok = savePngFile(pixels, path, &why);
+  if (!ok) engine::log("could not save picture %s: %s", path.c_str(), why.c_str());
   SDL_FreeSurface(pixels);
   return ok;
 }
