@@ -1,10 +1,7 @@
 // tovelark: the game in a window, or headless with a virtual clock; takes
 // input scripts and prints a trace (see the README).
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <random>
 
@@ -18,6 +15,7 @@
 #include "runner/monkey_run.h"
 #include "runner/options.h"
 #include "runner/scene_query.h"
+#include "runner/script_file.h"
 #include "runner/script_player.h"
 #include "runner/trace_recorder.h"
 
@@ -25,18 +23,6 @@ namespace {
 constexpr double kHeadlessDefaultSeconds = 10;
 constexpr double kMonkeyDefaultSeconds = 600;
 
-bool readScript(const std::string& path, std::string* text) {
-  if (path == "-") {
-    text->assign(std::istreambuf_iterator<char>(std::cin), {});
-    return true;
-  }
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;  // opens, but reading it throws
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text->assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
 // The gallery: every key moment as NN-moment.png and NN-moment.dump, and the
 // view's sizes (frame, design, visible) in view.txt.
 void keepMoments(Autoplay& autoplay, GameSession& game, const std::string& folder) {
@@ -79,7 +65,7 @@ int main(int argc, char** argv) {
                  runnerUsage().c_str());
     return 2;
   }
-  if (!options.galleryDir.empty() && (!options.autoplay || !makeDirectories(options.galleryDir))) {
+  if (!options.galleryDir.empty() && (!options.autoplay || !makeDirectories(options.galleryDir, 0755))) {
     std::fprintf(stderr, "tovelark: --gallery needs --autoplay and a folder it can write (%s)\n",
                  options.galleryDir.c_str());
     return 2;
@@ -118,8 +104,12 @@ int main(int argc, char** argv) {
     script = std::make_unique<ScriptPlayer>(std::move(commands), stdout);
   }
 
-  std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-  if (!makeDirectories(dataDir)) {
+  std::string dataDir = options.dataDir;
+  if (dataDir.empty() && !defaultDataDir(&dataDir, &error)) {
+    std::fprintf(stderr, "tovelark: %s\n", error.c_str());
+    return 2;
+  }
+  if (!makeDirectories(dataDir, 0700)) {  // the saved settings and the analytics log are the user's own
     std::fprintf(stderr, "tovelark: cannot use data directory %s\n", dataDir.c_str());
     return 2;
   }

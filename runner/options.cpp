@@ -141,18 +141,38 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
   return true;
 }
 
-std::string defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tovelark";
+bool defaultDataDir(std::string* dir, std::string* error) {
+  // A relative folder would land under whatever folder the game was started in.
+  auto absolute = [](const char* value) { return value && value[0] == '/'; };
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) {
+    if (!absolute(xdg)) {
+      *error = std::string("XDG_DATA_HOME is not an absolute path ('") + xdg +
+               "'); set it to one or unset it, or give --data-dir DIR";
+      return false;
+    }
+    *dir = std::string(xdg) + "/tovelark";
+    return true;
+  }
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/tovelark";
+  if (!home || !*home) {
+    *error = "neither HOME nor XDG_DATA_HOME is set, so there is no data folder; give --data-dir DIR";
+    return false;
+  }
+  if (!absolute(home)) {
+    *error = std::string("HOME is not an absolute path ('") + home + "'); give --data-dir DIR";
+    return false;
+  }
+  *dir = std::string(home) + "/.local/share/tovelark";
+  return true;
 }
 
-bool makeDirectories(const std::string& path) {
+bool makeDirectories(const std::string& path, mode_t mode) {
   if (path.empty()) return false;
   for (size_t i = 1; i <= path.size(); ++i) {
     if (i < path.size() && path[i] != '/') continue;
     std::string part = path.substr(0, i);
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (::mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return false;
   }
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

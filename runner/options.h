@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the `tovelark` executable.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +30,9 @@ std::string runnerUsage();
 // --help: every option, the keys and the exit codes.
 std::string runnerHelp();
 std::string runnerVersion();
-// $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark.
-std::string defaultDataDir();
-// Creates the folder and its parents; false when that fails.
-bool makeDirectories(const std::string& path);
+// $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark; false with the reason
+// in `error` when neither is set or the one used is not an absolute path.
+bool defaultDataDir(std::string* dir, std::string* error);
+// Creates the folder and the missing parents with `mode` (before the umask);
+// false when that fails or something else is there.
+bool makeDirectories(const std::string& path, mode_t mode);

@@ -40,9 +40,23 @@ bool parseKeyCode(const std::string& text, int* code) {
 }
 }  // namespace
 
+std::string shownInMessage(std::string_view text) {
+  constexpr size_t kShown = 200;
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i == kShown) return shown + "... (" + std::to_string(text.size()) + " characters)";
+    if (text[i] == '\0')
+      shown += "\\0";
+    else
+      shown += text[i];
+  }
+  return shown;
+}
+
 bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, std::string* error) {
   using Kind = ScriptCommand::Kind;
-  std::istringstream in(text);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // editors on Windows put it first
+  std::istringstream in(std::string_view(text).starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -61,7 +75,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, 
     std::vector<std::string> w;
     for (std::string word; words >> word;) w.push_back(word);
     auto fail = [&](const std::string& why) {
-      *error = "line " + std::to_string(number) + ": " + why + ": " + raw;
+      *error = "line " + std::to_string(number) + ": " + shownInMessage(why) + ": " + shownInMessage(raw);
       return false;
     };
     if (w.empty()) return fail("empty command");

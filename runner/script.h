@@ -3,6 +3,7 @@
 // are skipped; a line starting with "? " is optional (skipped silently where
 // it cannot run).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,5 +40,9 @@ struct ScriptCommand {
   std::string file;
 };
 
-// False with "line N: reason" in `error` for the first line that does not parse.
+// False with "line N: reason" in `error` for the first line that does not
+// parse. A leading UTF-8 byte order mark is skipped.
 bool parseScript(const std::string& text, std::vector<ScriptCommand>* commands, std::string* error);
+// `text` fit for a one-line message: a NUL shows as \0, and a long text is
+// cut after 200 characters with its length.
+std::string shownInMessage(std::string_view text);

@@ -29,7 +29,7 @@ bool ScriptPlayer::resolve(GameSession& game, const ScriptPlace& place, bool opt
     *skip = true;
     return true;
   }
-  error_ = "line " + std::to_string(line) + ": no picture " + place.picture + " on screen";
+  error_ = "line " + std::to_string(line) + ": no picture " + shownInMessage(place.picture) + " on screen";
   return false;
 }
 
@@ -123,7 +123,7 @@ bool ScriptPlayer::start(GameSession& game, const ScriptCommand& c) {
     case Kind::Screenshot:
       if (!game.screenshot(c.file)) {
         if (c.optional) return true;
-        error_ = "line " + std::to_string(c.line) + ": cannot write screenshot " + c.file;
+        error_ = "line " + std::to_string(c.line) + ": screenshot failed: " + shownInMessage(c.file);
         return false;
       }
       return true;

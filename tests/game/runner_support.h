@@ -15,9 +15,11 @@ struct RunResult {
 };
 
 // `arguments` are appended to the command line; `script` (if any) goes to
-// standard input through a file given as --script.
-inline RunResult runTovelark(const std::string& arguments, const std::string& script = {}) {
-  std::string command = std::string(TOVELARK_RUNNER) + " " + arguments;
+// standard input through a file given as --script. `environment` comes
+// before the program, for example "env -u HOME".
+inline RunResult runTovelark(const std::string& arguments, const std::string& script = {},
+                             const std::string& environment = {}) {
+  std::string command = environment + " " + std::string(TOVELARK_RUNNER) + " " + arguments;
   std::filesystem::path scriptFile;
   if (!script.empty()) {
     scriptFile = std::filesystem::temp_directory_path() / ("tovelark_script_" + std::to_string(getpid()) + ".txt");

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "runner/script.h"
+#include "runner/script_file.h"
 #include "runner_support.h"
 
 namespace {
@@ -65,6 +68,11 @@ TEST(Runner, FirstAndSecondLaunchOnAFreshDataFolder) {
 TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
   std::string dir = freshDataDir("errors");
   std::filesystem::create_directories(dir);  // also a folder given as a script
+  const std::string fifo = dir + "/fifo", huge = dir + "/huge";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: reading it would wait forever
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxScriptBytes + 1);  // sparse: costs no disk
+  const std::string longLine = "tap " + std::string(1000, '1');
   struct Case {
     std::string args, script;
     int status;
@@ -78,6 +86,14 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
       {"--data-dir ''", "", 2, "--data-dir needs a folder"},
       {"--headless --script " + dir, "", 2, "cannot read script " + dir},
       {"--headless --script " + dir + "/no-such-script", "", 2, "cannot read script"},
+      {"--headless --script " + fifo, "", 2, "cannot read script " + fifo + "\n"},
+      {"--headless --script /dev/zero", "", 2, "cannot read script /dev/zero\n"},
+      {"--headless --script - </dev/zero", "", 2, "cannot read script -\n"},
+      {"--headless --script " + huge, "", 2, "cannot read script " + huge + "\n"},
+      {"--headless", "\xEF\xBB\xBFwait 0.1\n", 0, ""},
+      {"--headless", std::string("wait 0.1\njump\0x 1\n", 18), 3, "line 2: unknown command 'jump\\0x': jump\\0x 1\n"},
+      {"--headless", longLine + "\n", 3, ": " + longLine.substr(0, 200) + "... (1004 characters)\n"},
+      {"--headless", "wait 0.2\nscreenshot /dev/full\n", 3, "script line 2: screenshot failed: /dev/full\n"},
       {"--seconds nan", "", 2, "bad --seconds 'nan'"},
       {"--seconds inf", "", 2, "bad --seconds 'inf'"},
       {"--seconds 0x10", "", 2, "bad --seconds '0x10'"},
@@ -104,6 +120,36 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
     EXPECT_EQ(r.status, c.status) << c.args << " / " << c.script << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
   }
+  std::filesystem::remove_all(dir);
+}
+
+// Without --data-dir the folder comes from the environment: it must name an
+// absolute place, never one under the folder the game was started in.
+TEST(Runner, TheDataFolderComesFromAnAbsolutePlaceAndIsTheUsersOwn) {
+  std::string dir = freshDataDir("environment");
+  struct Case {
+    std::string environment;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"env -u HOME -u XDG_DATA_HOME", 2, "tovelark: neither HOME nor XDG_DATA_HOME is set"},
+      {"env HOME= XDG_DATA_HOME=", 2, "tovelark: neither HOME nor XDG_DATA_HOME is set"},
+      {"env HOME=" + dir + " XDG_DATA_HOME=relative/share", 2,
+       "tovelark: XDG_DATA_HOME is not an absolute path ('relative/share')"},
+      {"env -u XDG_DATA_HOME HOME=relative", 2, "tovelark: HOME is not an absolute path ('relative')"},
+      {"env -u XDG_DATA_HOME HOME=" + dir + "/home", 0, ""},
+      {"env XDG_DATA_HOME=" + dir + "/xdg", 0, ""},
+  };
+  for (const Case& c : cases) {
+    RunResult r = runTovelark("--headless --seconds 0.1", "", c.environment);
+    EXPECT_EQ(r.status, c.status) << c.environment << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  namespace fs = std::filesystem;
+  for (const std::string& made : {dir + "/home/.local", dir + "/home/.local/share/tovelark", dir + "/xdg/tovelark"}) {
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+  }
+  EXPECT_TRUE(fs::exists(dir + "/xdg/tovelark/tovelark.store"));
   std::filesystem::remove_all(dir);
 }
 
