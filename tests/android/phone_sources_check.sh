@@ -19,7 +19,9 @@ while read -r source; do
     fail "$rel reads files or runs desktop-only code past SDL"
   fi
   # An APK's assets are no folders: pictures are found from the content's index, never by listing.
-  if grep -nE 'directory_iterator|opendir|readdir|std::filesystem|include <filesystem>' "$source"; then
+  # (The store's data folder is a real folder on the phone too: its stale temporaries are listed.)
+  if [ "$rel" != engine/storage/store_file.cpp ] &&
+     grep -nE 'directory_iterator|opendir|readdir|std::filesystem|include <filesystem>' "$source"; then
     fail "$rel lists folders"
   fi
   if [ "$rel" != engine/assets/asset_file.cpp ] && grep -n 'SDL_RWFromFile' "$source"; then
