@@ -10,6 +10,11 @@
 
 namespace {
 bool parseNumber(const char* text, double* out) { return parseDecimal(text, 0, 1e7, out); }
+
+// A frame's side in pixels. Below 16 nothing on screen can be seen or touched;
+// above 8192 one frame's pictures take gigabytes (a 16384x16384 screenshot alone
+// is 4.5 GB on its way to the PNG).
+constexpr uint64_t kMinFrameSide = 16, kMaxFrameSide = 8192;
 }  // namespace
 
 #ifndef TOVELARK_VERSION
@@ -28,7 +33,8 @@ std::string runnerHelp() {
   return "Tovelark: eight short activities for young children, and a parents' section behind a gate.\n\n" +
          runnerUsage() +
          "\n"
-         "  --frame WxH      the frame size in pixels; the window opens at it (default 1280x720)\n"
+         "  --frame WxH      the frame size in pixels, each side from 16 to 8192; the window\n"
+         "                   opens at it (default 1280x720)\n"
          "  --fullscreen     open over the whole display and take its size as the frame\n"
          "  --headless       no window and no sound; a virtual clock runs as fast as it can\n"
          "  --seconds S      end the run after S seconds of game time (headless default: 10;\n"
@@ -91,9 +97,10 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
       std::string_view frame = v;
       size_t x = frame.find('x');
       uint64_t w = 0, h = 0;
-      if (x == std::string_view::npos || !parseWhole(frame.substr(0, x), 16, 16384, &w) ||
-          !parseWhole(frame.substr(x + 1), 16, 16384, &h)) {
-        *error = std::string("bad --frame '") + v + "': expected WxH, for example 1280x720";
+      if (x == std::string_view::npos || !parseWhole(frame.substr(0, x), kMinFrameSide, kMaxFrameSide, &w) ||
+          !parseWhole(frame.substr(x + 1), kMinFrameSide, kMaxFrameSide, &h)) {
+        *error = std::string("bad --frame '") + v + "': expected WxH in pixels, each side from " +
+                 std::to_string(kMinFrameSide) + " to " + std::to_string(kMaxFrameSide) + ", for example 1280x720";
         return false;
       }
       o->frameWidth = int(w);

@@ -78,7 +78,12 @@ TEST(Runner, BadOptionsExitTwoAndBadScriptLinesExitThreeNamingTheLine) {
     int status;
     std::string says;
   } cases[] = {
-      {"--frame 12", "", 2, "bad --frame"},
+      {"--frame 12", "", 2, "bad --frame '12': expected WxH in pixels, each side from 16 to 8192"},
+      {"--frame 1x1", "", 2, "bad --frame '1x1': expected WxH in pixels, each side from 16 to 8192"},
+      {"--frame 8193x600", "", 2, "each side from 16 to 8192"},
+      {"--frame 16384x16384", "", 2, "each side from 16 to 8192"},
+      {"--headless --frame 8192x16 --seconds 0.1", "", 0, ""},
+      {"--headless --frame 16x8192 --seconds 0.1", "", 0, ""},
       {"--bogus", "", 2, "unknown option '--bogus'"},
       {"--seed -3", "", 2, "bad --seed"},
       {"--seed 18446744073709551616", "", 2, "bad --seed"},
@@ -156,10 +161,26 @@ TEST(Runner, TheDataFolderComesFromAnAbsolutePlaceAndIsTheUsersOwn) {
 TEST(Runner, HelpExplainsEveryOptionTheKeysAndTheExitCodesAndVersionPrintsTheVersion) {
   RunResult help = runTovelark("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* says : {"--frame WxH", "--fullscreen", "--headless", "--seconds S", "--script FILE", "--autoplay",
-                           "--trace", "--seed N", "--data-dir DIR", "--assets DIR", "--frame-times FILE", "--help",
-                           "--version", "F11", "Escape or Backspace is the back key", "1 cannot open a window",
-                           "2 bad options", "3 a script line failed", "4 the game's content was not found"})
+  for (const char* says : {"--frame WxH",
+                           "each side from 16 to 8192",
+                           "--fullscreen",
+                           "--headless",
+                           "--seconds S",
+                           "--script FILE",
+                           "--autoplay",
+                           "--trace",
+                           "--seed N",
+                           "--data-dir DIR",
+                           "--assets DIR",
+                           "--frame-times FILE",
+                           "--help",
+                           "--version",
+                           "F11",
+                           "Escape or Backspace is the back key",
+                           "1 cannot open a window",
+                           "2 bad options",
+                           "3 a script line failed",
+                           "4 the game's content was not found"})
     EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
   RunResult version = runTovelark("--version");
   EXPECT_EQ(version.status, 0);

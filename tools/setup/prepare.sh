@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing (as root), configures when needed and builds incrementally.
 # Sourced by run.sh with "play" (only what playing needs: the game and its content) and by
-# test.sh with "test" (everything, tests and benchmarks too). Prints its progress as it goes.
+# test.sh with "test" (everything, tests and benchmarks too). Prints its progress as it goes,
+# on standard error: the caller's standard output carries only what it runs afterwards
+# (./run.sh --headless --trace > t.txt holds the game's trace and nothing else).
 set -euo pipefail
+exec {caller_stdout}>&1 1>&2
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${TOVELARK_BUILD_DIR:-$top/build}"
@@ -113,3 +116,4 @@ if ! cmake --build "$build" -j "$jobs" "${build_targets[@]}"; then
   echo "[setup] the build failed: the first error above says why" >&2
   exit 1
 fi
+exec 1>&"$caller_stdout" {caller_stdout}>&-
