@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/director.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/scene/draw_context.h"
 #include "platform/host/host_activity.h"
@@ -195,7 +196,10 @@ engine::TextureInfo DesktopAds::textTexture(engine::RenderDevice& device, std::s
   std::string font = Director::getInstance().getFileUtils().fullPathForFilename(kFont);
   engine::TextureInfo texture;
   if (font.empty()) {
-    if (!fontMissingLogged_) engine::log("desktop ads: missing font %s, drawn without text", kFont);
+    if (!fontMissingLogged_) {
+      engine::log("desktop ads: missing font %s, drawn without text", kFont);
+      engine::noteAssetProblem(engine::AssetProblem::kMissing, kFont);
+    }
     fontMissingLogged_ = true;
   } else {
     texture = device.renderText({font, pixelSize, std::string(text), 0});

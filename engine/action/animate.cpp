@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/assets/sprite_frame_cache.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/scene/sprite.h"
@@ -21,8 +22,10 @@ Animation* Animation::createFromPattern(const std::string& pattern, int first, i
     std::snprintf(name, sizeof name, pattern.c_str(), i);
     if (SpriteFrame* f = cache.getSpriteFrameByName(name))
       frames.push_back(f);
-    else
+    else {
       log("missing sprite frame: %s", name);
+      noteAssetProblem(AssetProblem::kMissing, name);
+    }
   }
   return create(frames, delay);
 }

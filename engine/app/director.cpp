@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/transition.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/time_epsilon.h"
 #include "engine/scene/draw_context.h"
@@ -36,6 +37,7 @@ Director::Director(Backend& backend)
     : backend_(backend), services_{scheduler_, actions_,         dispatcher_,     textures_, frames_,
                                    files_,     backend.render(), backend.audio(), *this} {
   g_director = this;
+  forgetAssetProblems();
   installServices(&services_);
   trace::setClock([this] { return backend_.now(); });
 }

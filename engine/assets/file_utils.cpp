@@ -1,6 +1,7 @@
 #include "engine/assets/file_utils.h"
 
 #include "engine/assets/asset_file.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -86,8 +87,10 @@ const PictureIndex* FileUtils::pictureIndex() const {
   std::string text, why;
   if (!readAsset(path, &text))
     log("no picture index %s: pictures load when shown, none ahead", path.c_str());
-  else if (!index_.read(text, &why))
+  else if (!index_.read(text, &why)) {
     log("malformed picture index %s (%s): pictures load when shown, none ahead", path.c_str(), why.c_str());
+    noteAssetProblem(AssetProblem::kMalformed, path);
+  }
   return index_.size() ? &index_ : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/file_utils.h"
 #include "engine/assets/sprite_sheet.h"
 #include "engine/assets/texture_cache.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 
@@ -42,6 +43,7 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
   std::string full = services().fileUtils.fullPathForFilename(plistPath);
   if (full.empty()) {
     log("missing sprite sheet: %s", plistPath.c_str());
+    noteAssetProblem(AssetProblem::kMissing, plistPath);
     return 0;
   }
   bool read = false;
@@ -50,6 +52,7 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
   std::string why = "cannot be read";
   if (!read || !readSpriteSheet(text, &sheet, &why)) {
     log("malformed sprite sheet %s: %s", plistPath.c_str(), why.c_str());
+    noteAssetProblem(AssetProblem::kMalformed, plistPath);
     return 0;
   }
   Texture* texture = services().textureCache.addImage(texturePath);
@@ -67,7 +70,10 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
     frames_[name] = new SpriteFrame(texture, rect, name);
     ++added;
   }
-  if (skipped) log("malformed sprite sheet %s: %d frames skipped", plistPath.c_str(), skipped);
+  if (skipped) {
+    log("malformed sprite sheet %s: %d frames skipped", plistPath.c_str(), skipped);
+    noteAssetProblem(AssetProblem::kMalformed, plistPath);
+  }
   return added;
 }
 

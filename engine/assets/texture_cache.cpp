@@ -1,6 +1,7 @@
 #include "engine/assets/texture_cache.h"
 
 #include "engine/assets/file_utils.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/render/render_device.h"
@@ -18,7 +19,10 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
   if (!full.empty()) info = services().renderDevice.loadTexture(full);
   if (!info.ok()) {
     missing_.insert(relativePath);
-    if (full.empty()) log("missing picture: %s", relativePath.c_str());  // otherwise the device said why
+    if (full.empty()) {  // otherwise the device said why
+      log("missing picture: %s", relativePath.c_str());
+      noteAssetProblem(AssetProblem::kMissing, relativePath);
+    }
     return nullptr;
   }
   auto* texture = new Texture(info, relativePath);

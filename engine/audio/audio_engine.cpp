@@ -5,6 +5,7 @@
 
 #include "engine/assets/file_utils.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
@@ -33,7 +34,10 @@ void AudioEngine::reset() {
 std::string AudioEngine::resolve(const std::string& path) {
   Services* s = servicesOrNull();
   std::string full = s ? s->fileUtils.fullPathForFilename(path) : std::string();
-  if (full.empty() && missing_.insert(path).second) log("missing sound: %s", path.c_str());
+  if (full.empty() && missing_.insert(path).second) {
+    log("missing sound: %s", path.c_str());
+    noteAssetProblem(AssetProblem::kMissing, path);
+  }
   return full;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -41,13 +42,17 @@ void logPictureProblem(const std::string& path, PictureProblem problem, int widt
     case PictureProblem::None:
       return;
     case PictureProblem::Missing:
-      return log("missing picture: %s", path.c_str());
+      log("missing picture: %s", path.c_str());
+      return noteAssetProblem(AssetProblem::kMissing, path);
     case PictureProblem::NotPng:
-      return log("not a PNG picture: %s", path.c_str());
+      log("not a PNG picture: %s", path.c_str());
+      return noteAssetProblem(AssetProblem::kUnreadable, path);
     case PictureProblem::TooLarge:
-      return log("picture too large: %s is %dx%d, at most %d a side", path.c_str(), width, height, kMaxPictureSide);
+      log("picture too large: %s is %dx%d, at most %d a side", path.c_str(), width, height, kMaxPictureSide);
+      return noteAssetProblem(AssetProblem::kTooLarge, path);
     case PictureProblem::Unreadable:
-      return log("unreadable picture: %s", path.c_str());
+      log("unreadable picture: %s", path.c_str());
+      return noteAssetProblem(AssetProblem::kUnreadable, path);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/file_utils.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/render/render_device.h"
@@ -18,7 +19,10 @@ bool Label::init(const std::string& text, const std::string& fontPath, float siz
   font_ = fontPath;
   size_ = size;
   fontFull_ = services().fileUtils.fullPathForFilename(fontPath);
-  if (fontFull_.empty()) log("missing font: %s", fontPath.c_str());
+  if (fontFull_.empty()) {
+    log("missing font: %s", fontPath.c_str());
+    noteAssetProblem(AssetProblem::kMissing, fontPath);
+  }
   text_ = text;
   render();
   return true;

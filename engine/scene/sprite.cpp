@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite_frame_cache.h"
 #include "engine/assets/texture_cache.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/scene/draw_context.h"
@@ -72,6 +73,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
   SpriteFrame* frame = services().spriteFrameCache.getSpriteFrameByName(frameName);
   if (!frame) {
     log("missing sprite frame: %s", frameName.c_str());
+    noteAssetProblem(AssetProblem::kMissing, frameName);
     picture_ = frameName;
     texture_.reset();
     rect_ = {};

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/action/animate.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
 #include "engine/assets/asset_file.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/asset_problems.h"
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine_fixture.h"
 #include "tests/support/memory_assets.h"
@@ -117,6 +122,48 @@ TEST_F(AssetsTest, MalformedSheetsAddNothingBadAndSayWhy) {
   EXPECT_EQ(director().getSpriteFrameCache().addSpriteFramesWithFile("absent.plist", "s.png"), 0);
   Sprite* s = Sprite::createWithSpriteFrameName("outside.png");
   EXPECT_EQ(s->getContentSize(), Size());
+}
+
+// Whatever the log says about it, each asset that cannot be used is noted
+// with its kind and path; a new session starts with none.
+TEST_F(AssetsTest, EveryUnusableAssetIsNotedByKindAndPath) {
+  writeAsset("not-a-png.png", "hello");
+  writeAsset("s.png", pngHeader(64, 32));
+  writeAsset("bad.plist", "not xml at all <");
+  struct Case {
+    const char* what;
+    std::function<void()> use;
+    AssetProblem problem;
+    const char* path;  // the end of the noted path
+  } cases[] = {
+      {"a missing picture", [] { Sprite::create("nowhere.png"); }, AssetProblem::kMissing, "nowhere.png"},
+      {"a picture that is no PNG", [] { Sprite::create("not-a-png.png"); }, AssetProblem::kUnreadable, "not-a-png.png"},
+      {"a missing sheet", [this] { director().getSpriteFrameCache().addSpriteFramesWithFile("absent.plist", "s.png"); },
+       AssetProblem::kMissing, "absent.plist"},
+      {"a malformed sheet", [this] { director().getSpriteFrameCache().addSpriteFramesWithFile("bad.plist", "s.png"); },
+       AssetProblem::kMalformed, "bad.plist"},
+      {"a missing frame", [] { Sprite::createWithSpriteFrameName("nothing_1.png"); }, AssetProblem::kMissing,
+       "nothing_1.png"},
+      {"a missing sound", [] { AudioEngine::getInstance().playEffect("audio/silence.mp3"); }, AssetProblem::kMissing,
+       "audio/silence.mp3"},
+      {"a missing font", [] { Label::createWithTTF("hi", "fonts/none.ttf", 20); }, AssetProblem::kMissing,
+       "fonts/none.ttf"},
+  };
+  EXPECT_TRUE(assetProblems().empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    size_t before = assetProblems().size();
+    c.use();
+    const std::vector<AssetProblemNote>& notes = assetProblems();
+    ASSERT_GT(notes.size(), before);
+    bool noted = false;
+    for (size_t i = before; i < notes.size(); ++i)
+      noted |= notes[i].problem == c.problem && notes[i].path.ends_with(c.path);
+    EXPECT_TRUE(noted);
+  }
+  TearDown();  // and a new session in its place
+  SetUp();
+  EXPECT_TRUE(assetProblems().empty());
 }
 
 // Once the screen before is gone, a picture goes unless it is near the new

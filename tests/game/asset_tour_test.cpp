@@ -2,6 +2,7 @@
 // it: everything the game loads on the way must exist in the built assets.
 #include "activities/drag_activities.h"
 #include "app/numbered_path.h"
+#include "engine/core/asset_problems.h"
 #include "game_fixture.h"
 #include "menu/main_menu_scene.h"
 #include "tests/support/memory_assets.h"
@@ -21,13 +22,13 @@ class AssetTourTest : public GameTest {
         if (picture("common/holder.png") && picture(numberedPath("game_1/1_final%d.png", spot)))
           game->drag(at("common/holder.png"), at(numberedPath("game_1/1_final%d.png", spot)), 0.2);
   }
-  std::vector<std::string> missing() {
-    std::vector<std::string> lines;
-    for (const auto& line : trace.texts("log"))
-      if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos ||
-          line.find("malformed") != std::string::npos)
-        lines.push_back(line);
-    return lines;
+  // Every asset the tour could not use, by kind and path.
+  std::vector<std::string> unusable() {
+    static const char* const kKinds[] = {"missing", "unreadable", "malformed", "too large"};
+    std::vector<std::string> found;
+    for (const engine::AssetProblemNote& note : engine::assetProblems())
+      found.push_back(std::string(kKinds[int(note.problem)]) + " " + note.path);
+    return found;
   }
   // Every screen, each with its question, tune and pictures.
   void tour(int frame) {
@@ -70,7 +71,7 @@ class AssetTourTest : public GameTest {
                                "Game04Scene", "Game05Scene", "Game06Scene", "Game07Scene", "Game08Scene"})
       EXPECT_GE(trace.count(std::string("scene.replace ") + screen), 1) << screen << ", frame " << frame;
     EXPECT_EQ(trace.count("log countercomplete"), 1);
-    EXPECT_EQ(missing(), std::vector<std::string>{}) << "frame " << frame;
+    EXPECT_EQ(unusable(), std::vector<std::string>{}) << "frame " << frame;
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_libraries.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -50,7 +51,10 @@ Mix_Music* SdlAudioDevice::music(const std::string& fullPath) {
   // Music streams from its file while it plays; SDL_mixer closes it.
   SDL_RWops* file = openAsset(fullPath);
   Mix_Music* m = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
-  if (!m) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+  if (!m) {
+    engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+    engine::noteAssetProblem(engine::AssetProblem::kMissing, fullPath);
+  }
   music_.emplace(fullPath, m);
   return m;
 }
@@ -59,7 +63,10 @@ Mix_Chunk* SdlAudioDevice::chunk(const std::string& fullPath) {
   if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
   SDL_RWops* file = openAsset(fullPath);
   Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-  if (!c) engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+  if (!c) {
+    engine::log("missing sound: %s (%s)", fullPath.c_str(), Mix_GetError());
+    engine::noteAssetProblem(engine::AssetProblem::kMissing, fullPath);
+  }
   chunks_.emplace(fullPath, c);
   return c;
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/assets/asset_file.h"
+#include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -20,8 +21,10 @@ TTF_Font* FontCache::get(const std::string& path, int pointSize) {
   TTF_Font* font = file ? TTF_OpenFontRW(file, 1, pointSize) : nullptr;
   if (font)
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-  else
+  else {
     engine::log(file ? "unreadable font: %s" : "missing font: %s", path.c_str());
+    engine::noteAssetProblem(file ? engine::AssetProblem::kUnreadable : engine::AssetProblem::kMissing, path);
+  }
   fonts_.emplace(std::move(key), font);
   return font;
 }
