@@ -119,19 +119,6 @@ TEST_F(StickerBoard, TheHintAndTheWiggleKeepTheirBeats) {
   for (engine::Sprite* node : {b->target(k), b->piece(k)}) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(StickerBoard, TheStarTrailFollowsTheFingerUntilItLifts) {
-  openBoard();
-  struct Case {
-    const char* what;
-    Vec2 from;
-  } cases[] = {{"a touch on nothing", emptyPlace()}, {"a drag of the sticker", holderAt()}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    expectStarTrailOfATouch(c.from, {200, 300});
-    EXPECT_EQ(trailsOnBoard(), 0);
-  }
-}
-
 // One finger at a time: a second finger neither starts a trail nor takes the sticker.
 TEST_F(StickerBoard, ASecondFingerLeavesTheDragAlone) {
   Game01Scene* b = openBoard();
@@ -187,22 +174,6 @@ TEST_F(StickerBoard, AfterTheCelebrationSpotsStillSpeakAndBringBackTheQuestion) 
   EXPECT_EQ(b->homeButton()->getOpacity(), 0);
   tapNode(b->questionButton());
   EXPECT_EQ(trace.count("audio.effect audio/1_qn.mp3"), 1);
-}
-
-TEST_F(StickerBoard, LeavingACompletedBoardIsNoSkip) {
-  struct Case {
-    bool next;
-    const char* lands;
-  } cases[] = {{true, "Game02Scene"}, {false, "Game07Scene"}};
-  for (const Case& c : cases) {
-    Game01Scene* b = openBoard();
-    playToTheEnd();
-    game->advance(3.5 + 2.6);
-    tapNode(c.next ? b->nextButton() : b->prevButton());
-    EXPECT_EQ(trace.count("log counterabort"), 0);
-    settle();
-    EXPECT_EQ(screenName(), c.lands);
-  }
 }
 
 // The real binary from the main menu, playing the board with the checked-in script.

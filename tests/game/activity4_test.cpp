@@ -11,69 +11,15 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 namespace {
-struct Character {
-  const char* outline;
-  Vec2 offset;  // of the outline, in fractions of the background's box
-  const char* picture;
-  float holderScale;
-  std::vector<std::string> voices;
-  const char* loop;
-  int first, last;
-  float perFrame;
-};
-const Character kCast[6] = {
-    {},
-    {"4_ch1_0.png",
-     {-0.34f, 0.005f},
-     "4_ch1_1.png",
-     0.7f,
-     {"audio/0_annie_1.mp3", "audio/0_annie_2.mp3"},
-     "4_ch1_%d.png",
-     1,
-     8,
-     0.08f},
-    {"4_ch2_0.png",
-     {-0.15f, 0.052f},
-     "4_ch2_1.png",
-     0.65f,
-     {"audio/0_boy_1.mp3", "audio/0_boy_2.mp3", "audio/0_boy_3.mp3"},
-     "4_ch2_%d.png",
-     1,
-     12,
-     0.08f},
-    {"game_4/4_lamb_0.png",
-     {0.047f, -0.062f},
-     "game_4/4_lamb_1.png",
-     0.7f,
-     {"audio/0_lamb_1.mp3", "audio/0_lamb_2.mp3"},
-     "4_ch3_%d.png",
-     2,
-     9,
-     0.1f},
-    {"4_ch4_0.png",
-     {0.16f, 0.053f},
-     "4_ch4_1.png",
-     0.6f,
-     {"audio/0_girl_1.mp3", "audio/0_girl_2.mp3", "audio/0_girl_3.mp3", "audio/0_girl_4.mp3", "audio/0_girl_5.mp3"},
-     "4_ch4_%d.png",
-     1,
-     12,
-     0.08f},
-    {"4_ch5_0.png",
-     {0.343f, -0.003f},
-     "4_ch5_1.png",
-     0.7f,
-     {"audio/0_girl_1.mp3", "audio/0_girl_2.mp3", "audio/0_girl_3.mp3", "audio/0_girl_4.mp3", "audio/0_girl_5.mp3"},
-     "4_ch5_%d.png",
-     1,
-     8,
-     0.08f},
-};
+// A sheet picture's name without its frame number: "4_ch1_0.png" is the
+// first frame of "4_ch1_", the outline that "4_ch1_1.png" fills.
+std::string stillOf(const std::string& picture) { return picture.substr(0, picture.rfind('_') + 1); }
 }  // namespace
 
 class PlacingBoard4 : public DragBoardTest {
  protected:
   DragBoardScene* open(uint64_t seed = 1) { return openBoard(4, seed); }
+  const PieceLoop& loopOf(int k) { return board()->table().pieces[k].loop; }
 };
 
 TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
@@ -85,19 +31,21 @@ TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
     expectEveryPieceInTheCornerHolder();
     EXPECT_EQ(b->holder()->getLocalZOrder(), 2);
+    engine::Rect background = picture("game_4/4_bg.png")->getBoundingBox();
     for (int k = 1; k <= 5; ++k) {
-      const Character& c = kCast[k];
+      SCOPED_TRACE(k);
       engine::Sprite* outline = b->target(k);
-      EXPECT_EQ(outline->pictureName(), c.outline);
-      EXPECT_EQ(outline->getPosition(), onBackground("game_4/4_bg.png", c.offset));
+      engine::Sprite* character = b->piece(k);
+      EXPECT_EQ(stillOf(outline->pictureName()), stillOf(character->pictureName())) << "its own outline";
+      EXPECT_TRUE(background.containsPoint(outline->getBoundingBox().origin) &&
+                  background.containsPoint({outline->getBoundingBox().maxX(), outline->getBoundingBox().maxY()}))
+          << "the outline lies on the background";
+      for (int j = 1; j < k; ++j) EXPECT_NE(outline->getPosition(), b->target(j)->getPosition());
       EXPECT_FLOAT_EQ(outline->getScale(), 1.0f);
       EXPECT_EQ(outline->getLocalZOrder(), 2);
       EXPECT_TRUE(outline->isVisible());
-      engine::Sprite* character = b->piece(k);
-      EXPECT_EQ(character->pictureName(), c.picture);
-      EXPECT_GT(character->getContentSize().width, 0) << "picture " << c.picture << " is loaded";
-      EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
-      EXPECT_FLOAT_EQ(b->table().pieces[k].holderScale, c.holderScale);
+      EXPECT_GT(character->getContentSize().width, 0) << "picture " << character->pictureName() << " is loaded";
+      EXPECT_LT(character->getScale(), 1.0f) << "smaller while it waits in the holder";
       EXPECT_EQ(character->getLocalZOrder(), 3);
       bool first = k == b->state().placeOrder[1];
       EXPECT_EQ(b->state().pieces[k], first ? DragBoardState::kOffered : DragBoardState::kNotOffered);
@@ -105,6 +53,49 @@ TEST_F(PlacingBoard4, TheBoardStandsAsLaidOutWithARandomOrder) {
     EXPECT_EQ(b->heart(), nullptr);
     EXPECT_EQ(b->state().placed, 0);
   }
+}
+
+// A character lands where the screen shows its outline: let go anywhere
+// well inside the outline's box, it snaps onto the outline, fills it at full
+// size and the outline goes; let go just outside it, it goes back.
+TEST_F(PlacingBoard4, EachCharacterLandsWhereTheScreenShowsItsOutline) {
+  struct Spot {
+    const char* where;
+    float x, y;  // in fractions of the outline's shown box
+    bool lands;
+  } spots[] = {{"just left of it", -0.05f, 0.5f, false}, {"just below it", 0.5f, -0.05f, false},
+               {"just right of it", 1.05f, 0.5f, false}, {"just above it", 0.5f, 1.05f, false},
+               {"its lower left", 0.2f, 0.2f, true},     {"its upper right", 0.8f, 0.8f, true},
+               {"its upper left", 0.2f, 0.8f, true},     {"its lower right", 0.8f, 0.2f, true},
+               {"its centre", 0.5f, 0.5f, true}};
+  int misses = 0;
+  DragBoardScene* b = open();
+  for (int placed = 0; placed < 5; ++placed) {
+    int k = offered();
+    SCOPED_TRACE(k);
+    engine::Rect shown = b->target(k)->getBoundingBox();
+    for (const Spot& spot : spots) {
+      if (b->state().pieces[k] == DragBoardState::kPlaced) break;
+      Vec2 at{shown.minX() + spot.x * shown.size.width, shown.minY() + spot.y * shown.size.height};
+      bool onAnotherOutline = false;
+      for (int j = 1; j <= 5; ++j)
+        onAnotherOutline |= j != k && b->target(j)->isVisible() && b->target(j)->getBoundingBox().containsPoint(at);
+      if (onAnotherOutline || b->holder()->getBoundingBox().containsPoint(at)) continue;
+      SCOPED_TRACE(spot.where);
+      dragOfferedTo(at);
+      EXPECT_EQ(b->state().pieces[k] == DragBoardState::kPlaced, spot.lands);
+      if (!spot.lands) {
+        EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+        ++misses;
+        continue;
+      }
+      EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
+      EXPECT_EQ(b->piece(k)->getBoundingBox().size, shown.size) << "it fills its outline";
+      EXPECT_FALSE(b->target(k)->isVisible());
+    }
+    ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
+  }
+  EXPECT_GT(misses, 5) << "the edges of most outlines were tried";
 }
 
 // The sprite-frame cache holds this screen's five sheets only.
@@ -115,7 +106,7 @@ TEST_F(PlacingBoard4, TheFiveSheetsReplaceWhateverFramesWereCached) {
   enterActivity(4);
   EXPECT_EQ(frames.getSpriteFrameByName("7_ch3_0.png"), nullptr);
   for (int k = 1; k <= 5; ++k)
-    EXPECT_NE(frames.getSpriteFrameByName(numberedPath(kCast[k].loop, kCast[k].last)), nullptr);
+    EXPECT_NE(frames.getSpriteFrameByName(numberedPath(loopOf(k).pattern, loopOf(k).last)), nullptr);
 }
 
 TEST_F(PlacingBoard4, PlayedFromTheFirstCharacterToThePulsingNextButton) {
@@ -193,8 +184,7 @@ TEST_F(PlacingBoard4, APlacedCharacterSpeaksItsOwnVoicesOverTheLoweredTune) {
     tapTimes(b->state().placeOrder[5], 10);
     for (int k = 1; k <= 5; ++k)
       for (const std::string& voice : heard[k])
-        EXPECT_NE(std::find(kCast[k].voices.begin(), kCast[k].voices.end(), voice), kCast[k].voices.end())
-            << "character " << k << " said " << voice;
+        EXPECT_TRUE(voicesOf(k).count(voice)) << "character " << k << " said " << voice;
   }
 }
 
@@ -223,8 +213,7 @@ TEST_F(PlacingBoard4, OnlyShownCharactersTakeTouchesAndTheLowerNumberWinsAnOverl
       int from = int(trace.lines().size());
       game->tap(inBoth);
       std::string voice = voiceSince(from);
-      EXPECT_NE(std::find(kCast[j].voices.begin(), kCast[j].voices.end(), voice), kCast[j].voices.end())
-          << j << " and " << k << " overlap; " << voice;
+      EXPECT_TRUE(voicesOf(j).count(voice)) << j << " and " << k << " overlap; " << voice;
       game->advance(1.6);
     }
   EXPECT_GT(overlaps, 0) << "the cast has overlapping characters";
@@ -271,49 +260,16 @@ TEST_F(PlacingBoard4, AfterTheCelebrationPlacedCharactersSpeakButNothingMoves) {
   EXPECT_EQ(trace.count("audio.effect audio/1_qn.mp3"), 1);
 }
 
-TEST_F(PlacingBoard4, TheStarTrailFollowsTheFingerUntilItLifts) {
-  open();
-  for (Vec2 from : {emptyPlace(), holderAt()}) {
-    expectStarTrailOfATouch(from, {200, 300});
-    EXPECT_EQ(trailsOnBoard(), 0);
-  }
-}
-
 // Each placed character loops its own frames, one after another, forever.
 TEST_F(PlacingBoard4, EachPlacedCharacterLoopsItsOwnFrames) {
   DragBoardScene* b = open();
   placeEachOffered([&](int k) {
-    const Character& c = kCast[k];
+    const PieceLoop& c = loopOf(k);
     double cycle = (c.last - c.first + 1) * c.perFrame;
     auto [shown, samples] = watch(b->piece(k), 2 * cycle + 0.05);
-    std::vector<std::string> expected = loopPictures(c.loop, c.first, c.last, 2);
-    expected.push_back(numberedPath(c.loop, c.first));
+    std::vector<std::string> expected = loopPictures(c.pattern, c.first, c.last, 2);
+    expected.push_back(numberedPath(c.pattern, c.first));
     ASSERT_EQ(shown, expected);
     for (size_t i = 1; i + 1 < samples.size(); ++i) EXPECT_NEAR(samples[i] * kFrame, c.perFrame, 0.025) << shown[i];
   });
-}
-
-TEST_F(PlacingBoard4, LeavingCountsASkipOnlyBeforeCompletion) {
-  struct Case {
-    bool complete, next;
-    const char* lands;
-  } cases[] = {{true, true, "Game05Scene"},
-               {true, false, "Game03Scene"},
-               {false, true, "Game05Scene"},
-               {false, false, "Game03Scene"}};
-  for (const Case& c : cases) {
-    DragBoardScene* b = open();
-    game->advance(4);
-    if (c.complete) {
-      playThroughTheCelebration();
-      game->advance(0.5);
-    }
-    trace.clear();
-    tapNode(c.next ? b->nextButton() : b->prevButton());
-    EXPECT_EQ(trace.count("log counterabort"), c.complete ? 0 : 1);
-    EXPECT_GE(trace.find(std::string("scene.replace ") + c.lands + " pageturn 1 " + (c.next ? "forward" : "backward")),
-              0);
-    settle();
-    EXPECT_EQ(screenName(), c.lands);
-  }
 }

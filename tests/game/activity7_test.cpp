@@ -201,38 +201,25 @@ TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
   });
 }
 
-TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndLeaveWithoutASkip) {
-  struct Case {
-    bool next;
-    const char* lands;
-  } cases[] = {{true, "Game01Scene"}, {false, "Game06Scene"}};
-  for (const Case& c : cases) {
-    DragBoardScene* b = open();
-    game->advance(4);
-    playToTheEnd();
-    EXPECT_TRUE(b->state().playOver());
-    EXPECT_FALSE(b->state().piecesAnswer);
-    EXPECT_TRUE(b->isCompleted());
-    EXPECT_EQ(stored(kCompletedCounterKey), 1);
-    EXPECT_EQ(b->touchListener(), nullptr);
-    game->advance(3.5 + 2.1);
-    EXPECT_EQ(b->celebration(), nullptr);
-    EXPECT_TRUE(b->state().piecesAnswer);
-    EXPECT_NE(b->tapListener(), nullptr);
-    EXPECT_TRUE(b->nextButton()->isEnabled());
-    EXPECT_TRUE(b->heart()->isVisible());
-    // A drag moves nothing any more.
-    int k = b->state().placeOrder[2];
-    game->drag(ownPoint(k), emptyPlace(), 0.3);
-    EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
-    trace.clear();
-    tapNode(c.next ? b->nextButton() : b->prevButton());
-    EXPECT_EQ(trace.count("log counterabort"), 0);
-    EXPECT_GE(trace.find(std::string("scene.replace ") + c.lands + " pageturn 1 " + (c.next ? "forward" : "backward")),
-              0);
-    settle();
-    EXPECT_EQ(screenName(), c.lands);
-  }
+TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndThePiecesStay) {
+  DragBoardScene* b = open();
+  game->advance(4);
+  playToTheEnd();
+  EXPECT_TRUE(b->state().playOver());
+  EXPECT_FALSE(b->state().piecesAnswer);
+  EXPECT_TRUE(b->isCompleted());
+  EXPECT_EQ(stored(kCompletedCounterKey), 1);
+  EXPECT_EQ(b->touchListener(), nullptr);
+  game->advance(3.5 + 2.1);
+  EXPECT_EQ(b->celebration(), nullptr);
+  EXPECT_TRUE(b->state().piecesAnswer);
+  EXPECT_NE(b->tapListener(), nullptr);
+  EXPECT_TRUE(b->nextButton()->isEnabled());
+  EXPECT_TRUE(b->heart()->isVisible());
+  // A drag moves nothing any more.
+  int k = b->state().placeOrder[2];
+  game->drag(ownPoint(k), emptyPlace(), 0.3);
+  EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
 }
 
 // The holder's centre lies inside outline 5's box: only a piece that has

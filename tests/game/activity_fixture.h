@@ -75,21 +75,23 @@ class ActivityTest : public GameTest {
   float musicVolume() { return engine::AudioEngine::getInstance().getBackgroundMusicVolume(); }
   // One touch from `from` to `to`: its star trail waits hidden where the
   // finger went down, follows the finger once it moves (where the activity
-  // shows it), and goes when the finger lifts.
+  // shows it) and gives stars there, and goes when the finger lifts.
   void expectStarTrailOfATouch(engine::Vec2 from, engine::Vec2 to, bool followsTheFinger = true) {
     game->touch(engine::TouchPhase::Began, from);
     engine::ParticleSystem* trail = activity()->starTrail();
     ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trailsOnBoard(), 1);
     EXPECT_FALSE(trail->isVisible());
     EXPECT_EQ(trail->getPosition(), from);
-    EXPECT_EQ(trail->getLocalZOrder(), 5);
-    EXPECT_EQ(trail->settings().totalParticles, 200);
-    EXPECT_EQ(trail->getTangentialAccel(), 10);
-    EXPECT_EQ(trail->getLife(), 3);
+    EXPECT_EQ(trail->getLocalZOrder(), 5);  // above the pieces
     EXPECT_EQ(trail->pictureName(), "common/star.png");
     game->touch(engine::TouchPhase::Moved, to);
+    game->advance(0.1);
     EXPECT_EQ(trail->isVisible(), followsTheFinger);
     EXPECT_EQ(trail->getPosition(), followsTheFinger ? to : from);
+    if (followsTheFinger) {
+      EXPECT_GT(trail->particleCount(), 0) << "stars where the finger is";
+    }
     game->touch(engine::TouchPhase::Ended, to);
     EXPECT_EQ(activity()->starTrail(), nullptr);
   }

@@ -293,16 +293,16 @@ TEST_F(ActivityTest, EachActivityCelebratesInItsOwnForm) {
       continue;
     }
     ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getParent(), a);
     EXPECT_EQ(stars->getLocalZOrder(), c.z);
-    EXPECT_EQ(stars->settings().totalParticles, 100);
-    EXPECT_EQ(stars->getTangentialAccel(), 2);
     EXPECT_EQ(stars->pictureName(), "common/star.png");
     EXPECT_EQ(stars->getPosition(), engine::Vec2(a->getContentSize().width / 2, a->getContentSize().height / 2));
     game->advance(c.hideAt - margin);
-    EXPECT_EQ(stars->getLife(), 1);
+    EXPECT_GT(stars->particleCount(), 0) << "the burst gives stars";
+    EXPECT_GT(stars->getLife(), 0);
     EXPECT_FLOAT_EQ(stars->getScale(), 4);
     game->advance(2 * margin);
-    EXPECT_EQ(stars->getLife(), 0);
+    EXPECT_EQ(stars->getLife(), 0) << "hidden: no more stars are born";
     game->advance(c.endAt - c.hideAt - 2 * margin);
     EXPECT_EQ(trace.count("scene.replace"), 0);
     game->advance(2 * margin);

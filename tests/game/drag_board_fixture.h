@@ -2,6 +2,7 @@
 // Playing a drag board (activities 1, 2, 4 and 7) through the real game: the
 // offered piece, its target, drags from the holder and taps on placed pieces
 // at a point no lower-numbered piece covers.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,27 @@ class DragBoardTest : public ActivityTest {
       }
     ADD_FAILURE() << "character " << k << " is covered everywhere";
     return box.origin;
+  }
+  // Every voice piece k may say, read from its row of the board's table.
+  std::set<std::string> voicesOf(int k) {
+    const PieceVoice& voice = board()->table().pieces[k].voice;
+    std::set<std::string> all;
+    auto numbered = [&](const char* pattern, int count) {
+      for (int n = 1; n <= count; ++n) all.insert(numberedPath(pattern, n));
+    };
+    switch (voice.rule) {
+      case VoiceRule::kSingle:
+        all.insert(voice.pattern);
+        break;
+      case VoiceRule::kOneOf:
+        numbered(voice.pattern, voice.count);
+        break;
+      case VoiceRule::kFourWay:
+        numbered(voice.pattern, 2);
+        numbered(voice.otherPattern, 2);
+        break;
+    }
+    return all;
   }
   // The one voice effect played since trace line `from`, or "" when none or more.
   std::string voiceSince(int from) {

@@ -113,3 +113,46 @@ TEST_F(DragBoardTest, TheBackKeyDuringTheCelebrationLeavesOnceForTheMenu) {
     EXPECT_EQ(trace.count("log scene change"), 0);
   }
 }
+
+// One touch's trail, on nothing and on the offered piece alike.
+TEST_F(DragBoardTest, TheStarTrailFollowsTheFingerUntilItLifts) {
+  for (int number : {1, 4, 7}) {
+    openBoard(number);
+    for (Vec2 from : {emptyPlace(), holderAt()}) {
+      SCOPED_TRACE("activity " + std::to_string(number) + (from == emptyPlace() ? ", on nothing" : ", on the piece"));
+      expectStarTrailOfATouch(from, {200, 300});
+      EXPECT_EQ(trailsOnBoard(), 0);
+    }
+  }
+}
+
+// Prev or next before the board is complete counts a skip; once it is
+// complete (the celebration over, prev and next back), leaving is no skip.
+TEST_F(DragBoardTest, LeavingCountsASkipOnlyBeforeCompletion) {
+  struct Case {
+    int number;
+    bool next;
+    const char* lands;
+  } cases[] = {{1, true, "Game02Scene"},  {1, false, "Game07Scene"}, {4, true, "Game05Scene"},
+               {4, false, "Game03Scene"}, {7, true, "Game01Scene"},  {7, false, "Game06Scene"}};
+  for (const Case& c : cases)
+    for (bool complete : {true, false}) {
+      SCOPED_TRACE("activity " + std::to_string(c.number) + (c.next ? " next" : " prev") +
+                   (complete ? " after completion" : " before completion"));
+      DragBoardScene* b = openBoard(c.number);
+      game->advance(4);
+      if (complete) {
+        playThroughTheCelebration();
+        game->advance(0.5);
+        ASSERT_TRUE(b->isCompleted());
+      }
+      trace.clear();
+      tapNode(c.next ? b->nextButton() : b->prevButton());
+      EXPECT_EQ(trace.count("log counterabort"), complete ? 0 : 1);
+      EXPECT_EQ(stored(kAbortedCounterKey), complete ? 0 : 1);
+      EXPECT_GE(
+          trace.find(std::string("scene.replace ") + c.lands + " pageturn 1 " + (c.next ? "forward" : "backward")), 0);
+      settle();
+      EXPECT_EQ(screenName(), c.lands);
+    }
+}
