@@ -88,7 +88,11 @@ TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, fl
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.points.size());
   for (const CurlPoint& c : mesh.points) {
-    Vec2 at = context.toFramePixels(c.position);
+    // On whole pixels: the flat part goes as a copy, whose edges fall on
+    // whole pixels, so the cells beside it must meet it there, or a pixel
+    // column between the two shows what lies under the page.
+    Vec2 exact = context.toFramePixels(c.position);
+    Vec2 at(std::round(exact.x), std::round(exact.y));
     Vec2 src = context.toFramePixels(c.page);
     auto shade = static_cast<uint8_t>(255 * c.shade);
     // Clamped: the visible size times the scale may miss the frame by a rounding.
