@@ -219,6 +219,30 @@ TEST_F(MoreAppsTest, EachRowShowsItsStoreButtonsOrItsBadge) {
 
 // Every store button: one Google Analytics event with the title in capitals,
 // nothing to Flurry, no sound, then the store page.
+// A store button is a touch target for a parent's finger: at least 48 dp
+// each way on a phone (2 px per dp at 1280x720) and on a larger one (3 px per
+// dp at 1920x1080).
+TEST_F(MoreAppsTest, StoreButtonsAreAtLeastFortyEightDpEachWay) {
+  struct Case {
+    int width, height;
+    float pixelsPerDp;
+  } cases[] = {{1280, 720, 2}, {1920, 1080, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    launch(c.width, c.height);
+    game->advance(1.6);
+    showScreen<MoreAppsScene>(ScreenName::kMoreApps);
+    const engine::View& view = *game->director().getView();
+    for (const char* store : {kGooglePlay, kAmazon}) {
+      MenuItemImage* button = itemShowing(showRow(0), store);
+      ASSERT_NE(button, nullptr) << store;
+      engine::Size box = button->getBoundingBox().size;
+      EXPECT_GE(box.width * view.getScaleX(), 48 * c.pixelsPerDp) << store;
+      EXPECT_GE(box.height * view.getScaleY(), 48 * c.pixelsPerDp) << store;
+    }
+  }
+}
+
 TEST_F(MoreAppsTest, EachStoreButtonReportsItsAppThenOpensItsPage) {
   open();
   struct Case {

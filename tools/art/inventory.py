@@ -156,11 +156,16 @@ def lamb_anim(n, bleat=True):
 
 
 def person_sheet(path, who, fw, fh, poses, with_outline=True, first=1, margin_top=0.0,
-                 margin_bottom=2.0):
+                 margin_bottom=2.0, scale=None):
+    """A character's animation (and its outline first): as large as the frame allows, or at
+    `scale` (frame pixels per rig unit) where a scene draws its cast at one scale."""
     person = P[who]
     frames = []
     name = path.split("/")[-1]
-    scale = cast.person_scale(person, poses, fw, fh, margin_top, margin_bottom)
+    fits = cast.person_scale(person, poses, fw, fh, margin_top, margin_bottom)
+    if scale is None:
+        scale = fits
+    assert scale <= fits + 1e-6, f"{path}: the cast's scale {scale:.3f} does not fit its frame ({fits:.3f})"
 
     def mk(pose):
         return lambda: ("", cast.person_frame(person, pose, fw, fh, margin_top, scale, margin_bottom))
@@ -240,7 +245,10 @@ def title_logo(cx, cy, size):
     return s
 
 
-def meadow(seed=1, horizon=470, school_at=None, barn_at=None, rainbow=False, sun_at=scenes.GAP_SUN):
+def meadow(seed=1, horizon=470, school_at=None, barn_at=None, rainbow=False, sun_at=scenes.GAP_SUN,
+           clouds=None):
+    """A meadow under a sky. `clouds` lists (x, y, size) where a scene's characters leave the sky
+    free; without it four clouds drift at random through the upper sky."""
     defs, s = scenes.sky("sky", "#6cc8ff", "#e3f7ff")
     if rainbow:
         for k, c in enumerate((C["red"], C["orange"], C["yellow"], C["green"], C["blue"],
@@ -249,9 +257,11 @@ def meadow(seed=1, horizon=470, school_at=None, barn_at=None, rainbow=False, sun
                       f"{940 - k * 24} {horizon + 40}", "none", stroke=c, sw=24, opacity=0.55)
     if sun_at:
         s += scenes.sun(*sun_at)
-    rnd = random.Random(seed)
-    for k in range(4):
-        s += cloud(rnd.uniform(300, 1050), rnd.uniform(70, 230), rnd.uniform(45, 70))
+    if clouds is None:
+        rnd = random.Random(seed)
+        clouds = [(rnd.uniform(300, 1050), rnd.uniform(70, 230), rnd.uniform(45, 70)) for _ in range(4)]
+    for x, y, size in clouds:
+        s += cloud(x, y, size)
     s += scenes.hill(horizon - 40, 50, "#a6e07a", phase=0.6, waves=2.2, sw=5)
     if school_at:
         s += scenes.school(school_at[0], school_at[1], school_at[2])
@@ -415,22 +425,30 @@ def app_art(theme, w, h):
     return s
 
 
+# The catalogue's banners (700 x 200) and store badges: the screen shows both at 1.2, the badges
+# in the banner's lower right; a badge 76 high is 48 dp or more at 1280 x 720 (2 px per dp) and
+# at 1920 x 1080 (3 px per dp).
+ART_W = 208
+STORE_BADGE = (200, 76)
+
+
 def catalogue_banner(i, entry):
     w, h = 700, 200
     theme = entry["theme"]
     col = [C["blue"], C["green_d"], C["teal"], C["purple_d"], C["red"], C["orange"], C["blue_d"],
            C["pink"], C["green"], C["purple"]][i]
     defs = lin_grad("bn", [(0, ui.shade(col, 1.15)), (1, col)], x2=1, y2=0)
-    defs += f'<clipPath id="art"><rect x="440" y="12" width="248" height="176" rx="18"/></clipPath>'
+    # The app's picture on the left and the words at the top: the screen lays the store badges
+    # (and the coming-soon badge) over the lower right, which stays plain.
+    defs += f'<clipPath id="art"><rect x="12" y="12" width="{ART_W}" height="176" rx="18"/></clipPath>'
     s = rect(3, 3, w - 6, h - 6, "url(#bn)", rx=26, sw=5)
-    s += g(g(app_art(theme, 248, 176), tf="translate(440 12)"), clip_path="url(#art)")
-    s += rect(440, 12, 248, 176, "none", rx=18, sw=5)
+    s += g(g(app_art(theme, ART_W, 176), tf="translate(12 12)"), clip_path="url(#art)")
+    s += rect(12, 12, ART_W, 176, "none", rx=18, sw=5)
     title = entry["title"]
-    size = 44 if len(title) < 16 else 34
-    s += text(30, 72, title, size, fill="#ffffff", anchor="start", ow=7)
-    for k, ln in enumerate(wrap(entry["tagline"], 30)):
-        s += text(32, 112 + k * 28, ln, 24, fill="#ffffff", anchor="start", outline=None,
-                  opacity=0.95)
+    size = 38 if len(title) < 16 else 30
+    s += text(ART_W + 30, 54, title, size, fill="#ffffff", anchor="start", ow=6)
+    s += text(ART_W + 32, 84, entry["tagline"], 21, fill="#ffffff", anchor="start", outline=None,
+              opacity=0.95)
     return doc(w, h, s, defs)
 
 
@@ -530,11 +548,11 @@ def parents_items():
                                           size=25)))
     out.append(Pic(b + "bn_close.png", 90, 90,
                    lambda: ui.round_button(90, 90, C["red"], ui.icon_close())))
-    out.append(Pic(b + "bn_googlePlay.png", 170, 56,
-                   lambda: ui.store_badge(170, 56, "GET IT ON", "Android", "#1d1d1d",
+    out.append(Pic(b + "bn_googlePlay.png", *STORE_BADGE,
+                   lambda: ui.store_badge(*STORE_BADGE, "GET IT ON", "Android", "#1d1d1d",
                                           ui.glyph_phone())))
-    out.append(Pic(b + "bn_amazon.png", 170, 56,
-                   lambda: ui.store_badge(170, 56, "AMAZON", "Appstore", "#232f3e",
+    out.append(Pic(b + "bn_amazon.png", *STORE_BADGE,
+                   lambda: ui.store_badge(*STORE_BADGE, "AMAZON", "Appstore", "#232f3e",
                                           ui.glyph_box())))
     out.append(Pic(b + "bn_soon_1.png", 170, 60, lambda: ui.soon_badge(t["soon"][0])))
     out.append(Pic(b + "bn_soon_2.png", 170, 60, lambda: ui.soon_badge(t["soon"][1])))
@@ -597,11 +615,12 @@ def game1_items():
         s += rect(880, 560, 210, 18, C["wood"], rx=5)
         s += rect(900, 500, 40, 60, C["red"], rx=4) + rect(945, 510, 34, 50, C["blue"], rx=4) + \
             rect(984, 495, 40, 65, C["green"], rx=4)
-        # pins and strings where the pictures hang
-        for x, y in ((341, 261), (727, 307), (295, 522), (670, 553)):
-            s += line(x - 70, y - 110, x, y - 150, C["wood_d"], 4)
-            s += line(x + 70, y - 110, x, y - 150, C["wood_d"], 4)
-            s += circle(x, y - 150, 9, C["red"], sw=4)
+        # pins and strings where the pictures hang: each pin just clear of the control bar's
+        # buttons and of the frame hanging above it (frames reach 106 above their spot)
+        for x, y, pin in ((341, 261, 132), (727, 307, 134), (295, 522, 128), (670, 553, 122)):
+            s += line(x - 60, y - 100, x, y - pin, C["wood_d"], 4)
+            s += line(x + 60, y - 100, x, y - pin, C["wood_d"], 4)
+            s += circle(x, y - pin, 9, C["red"], sw=4)
         s += g(scenes.flower(0, 0, 1.4), tf="translate(90 630)")
         s += rect(60, 640, 60, 56, C["orange"], rx=8)
         return doc(W, H, s, defs)
@@ -641,7 +660,9 @@ def game2_items():
     out = []
 
     def bg():
-        defs, s = meadow(seed=21, horizon=430, school_at=(860, 420, 0.55))
+        # clouds beside Annie's head and the lamb's, never over them
+        defs, s = meadow(seed=21, horizon=430, school_at=(860, 420, 0.55),
+                         clouds=[(230, 215, 42), (640, 100, 36), (1060, 270, 44)])
         s += scenes.tree(90, 560, 1.0)
         s += scenes.fence(0, 330, 520, 60)
         s += scenes.bush(1060, 640, 1.2)
@@ -712,6 +733,20 @@ def path_piece(vertical):
     return doc(L, t, s)
 
 
+def garden_gate():
+    """The garden gate the lamb's way leads to, in a 140 x 150 box."""
+    # the arch and its flowers sit low enough that the top flower's petals stay inside
+    s = rect(14, 36, 16, 110, C["wood"], rx=4) + rect(110, 36, 16, 110, C["wood"], rx=4)
+    s += path("M 14 46 Q 70 2 126 46", "none", stroke=C["pink"], sw=12)
+    for x, y in ((24, 40), (48, 26), (92, 26), (116, 40), (70, 20)):
+        s += scenes.flower(x, y, 0.9, [C["yellow"], "#ffffff", C["purple"]][x % 3], stem=False)
+    for x in (36, 56, 76, 96):
+        s += rect(x - 1, 62, 12, 78, "#ffffff", rx=4, sw=4)
+    s += rect(30, 80, 80, 10, "#ffffff", sw=3.5) + rect(30, 118, 80, 10, "#ffffff", sw=3.5)
+    s += path(heart_path(70, 104, 12), C["red"], sw=3.5)
+    return s
+
+
 def game3_items():
     out = []
 
@@ -726,19 +761,7 @@ def game3_items():
     out.append(Pic("game_3/3_path_v.png", PATH_T, PATH_VH, lambda: path_piece(True)))
     out.append(Pic("game_3/3_path_h.png", PATH_HW, PATH_T, lambda: path_piece(False)))
 
-    def gate():
-        w, h = 140, 150
-        # the arch and its flowers sit low enough that the top flower's petals stay inside
-        s = rect(14, 36, 16, 110, C["wood"], rx=4) + rect(110, 36, 16, 110, C["wood"], rx=4)
-        s += path("M 14 46 Q 70 2 126 46", "none", stroke=C["pink"], sw=12)
-        for x, y in ((24, 40), (48, 26), (92, 26), (116, 40), (70, 20)):
-            s += scenes.flower(x, y, 0.9, [C["yellow"], "#ffffff", C["purple"]][x % 3], stem=False)
-        for x in (36, 56, 76, 96):
-            s += rect(x - 1, 62, 12, 78, "#ffffff", rx=4, sw=4)
-        s += rect(30, 80, 80, 10, "#ffffff", sw=3.5) + rect(30, 118, 80, 10, "#ffffff", sw=3.5)
-        s += path(heart_path(70, 104, 12), C["red"], sw=3.5)
-        return doc(w, h, s)
-    out.append(Pic("game_3/3_gate_1.png", 140, 150, gate))
+    out.append(Pic("game_3/3_gate_1.png", 140, 150, lambda: doc(140, 150, garden_gate())))
     out.append(Pic("game_3/3_head.png", 120, 120,
                    lambda: doc(120, 120, g(cast.lamb_head({}), tf="translate(60 64) scale(0.9)"))))
 
@@ -754,14 +777,16 @@ def game3_items():
         inner += scenes.flowers(10, 30, 670, 380, 450, 5)
         inner += g(P["annie"].draw({"armL": 150, "armR": 150, "elbL": 15, "elbR": 15,
                                     "mouth": "open"}), tf="translate(180 60) scale(0.92)")
+        # the gate the question sends the lamb to, the lamb arrived in front of it
+        inner += g(garden_gate(), tf="translate(505 168) scale(1.3)")
         inner += g(cast.lamb_side({"tail": 30, "mouth": "open", "lift": 1}),
                    tf="translate(330 220) scale(1.05)")
-        for x, y, sc in ((560, 230, 20), (612, 290, 14), (80, 250, 16)):
+        for x, y, sc in ((80, 250, 16), (130, 180, 12), (640, 120, 14)):
             inner += path(heart_path(x, y, sc), C["pink"], sw=4)
         s = g(inner, clip_path="url(#fc)")
         s += rect(14, 14, 672, 452, "none", rx=40, stroke="#ffffff", sw=14)
         s += rect(7, 7, 686, 466, "none", rx=46, sw=5)
-        s += text(350, 80, "Home again!", 54, fill=C["yellow"], ow=9)
+        s += text(350, 80, "At the gate!", 54, fill=C["yellow"], ow=9)
         return doc(w, h, s, defs)
     out.append(Pic("game_3/3_final.png", 700, 480, final))
     cheer = [neutral()] + anim_cheer(13)
@@ -775,33 +800,41 @@ def game3_items():
 
 # =============================================================================== activity 4
 
-# How far the rightmost spot's frame (activity 4: 190 x 350 at scale 1; activity 7: 260 x 500 at
-# scale 0.7) reaches down over the holder (240 x 280 in the lower right corner), in frame pixels,
-# on the lowest design area (1024 x 600), plus a few pixels for the outline's rim.
-RIGHTMOST_CLEAR_4 = 162
-RIGHTMOST_CLEAR_7 = 254
+# Activities 4 and 7 draw their people at one scale each (design units per rig unit; a rig is
+# 400 units from head to feet), and every one stands on something the background draws.
+CAST_SCALE_4 = 0.705
+CAST_SCALE_7 = 0.75
+# The rightmost spot stands over the holder (240 x 280 in the lower right corner, its top 424
+# background rows down at 1080 x 640): its character's feet stand just above the holder's top
+# (on the hill in activity 4, on the stage in activity 7), so the frame keeps her in its top
+# part and the clear band below her feet, in frame pixels, is this tall.
+RIGHTMOST_FRAME_4 = (190, 540)
+RIGHTMOST_FEET_4 = 308   # 38 units under the spot's centre (386): feet at row 424
+RIGHTMOST_FRAME_7 = (260, 860)
+RIGHTMOST_FEET_7 = 460   # drawn at 0.7: 21 units under the spot's centre (403): feet at row 424
+
 
 def game4_items():
     out = []
 
     def bg():
-        defs, s = meadow(seed=41, horizon=420, rainbow=True)
+        # clouds only where no character's head rises into the sky
+        defs, s = meadow(seed=41, horizon=420, rainbow=True, clouds=[(285, 215, 32), (640, 95, 34)])
         s += scenes.tree(70, 600, 0.95, kind="round")
         s += scenes.bush(1080, 700, 1.0)
         s += path("M 330 775 C 430 650 600 600 520 520 C 480 490 540 470 560 462 "
                   "L 590 462 C 600 478 560 500 600 530 C 700 600 640 660 790 775 Z", "#f3d29b", sw=5)
         return doc(W, H, s, defs)
     out.append(Pic("game_4/4_bg.png", W, H, bg))
-    # The rightmost spot's frame reaches down over the holder in the corner: its character
-    # stands in the frame's top part (further up the hill), clear of the holder on every screen.
+    fw5, fh5 = RIGHTMOST_FRAME_4
     sheet_rows = [("game_4/4_ch1", "annie", 190, 350, anim_dance(8), 2),
              ("game_4/4_ch2", "ben", 190, 350, anim_jumping_jack(12), 2),
              ("game_4/4_ch4", "lily", 200, 370, anim_clap(12), 2),
-             ("game_4/4_ch5", "mia", 190, 350, anim_wave(8, "L", blink_at=5), RIGHTMOST_CLEAR_4)]
+             ("game_4/4_ch5", "mia", fw5, fh5, anim_wave(8, "L", blink_at=5), fh5 - RIGHTMOST_FEET_4)]
     for path_, who, fw, fh, poses, bottom in sheet_rows:
         poses[0] = neutral()
-        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
-                                margin_bottom=bottom))
+        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=4, margin_bottom=bottom,
+                                scale=CAST_SCALE_4))
     lamb = lamb_anim(9, bleat=True)
     out.append(Sheet("game_4/4_ch3", 260, 200,
                      [(f"4_ch3_{i + 1}.png", (lambda p=p: ("", cast.lamb_frame(p, 260, 200, margin_top=10))))
@@ -991,20 +1024,37 @@ def game6_items():
 
 # =============================================================================== activity 7
 
+def stage(x0, top, bottom):
+    """The class's little wooden stage at the right, from x0 to the edge, its boards at row `top`,
+    with two steps up on its left: the rightmost child stands on it, above the holder."""
+    s = rect(x0, top, W - x0 + 10, bottom - top, C["wood"], sw=5)
+    s += rect(x0, top - 18, W - x0 + 10, 22, "#e0a96a", sw=5)
+    for k in range(1, 4):
+        s += line(x0 + 6, top + k * (bottom - top) / 4, W, top + k * (bottom - top) / 4, C["wood_d"], 3)
+    step = (bottom - top) / 3
+    for k in (1, 2):
+        x = x0 - 56 * (3 - k)
+        y = top + step * k
+        s += rect(x, y, 56 * (3 - k), bottom - y, C["wood"], sw=5)
+        s += rect(x, y - 12, 56 * (3 - k), 16, "#e0a96a", sw=5)
+    return s
+
+
 def game7_items():
     out = []
 
     def bg():
-        defs, s = scenes.classroom_base(wall="#ffe9f2", wall2="#ffd6e6", floor_y=560)
-        # the greeting on the blackboard, between the button groups; plain windows under them
-        s += scenes.blackboard(380, 80, 376, 190, ["Hello!", "a b c"])
+        # the floor starts above every spot's feet, so the whole class stands on it
+        defs, s = scenes.classroom_base(wall="#ffe9f2", wall2="#ffd6e6", floor_y=486)
+        # the greeting on the blackboard, between the button groups, its letters right of where
+        # the heart comes at the end; plain windows under the buttons
+        s += scenes.blackboard(380, 80, 376, 190, [("Hello!", 568, 138), ("a b c", 672, 232)])
         s += scenes.window(80, 110, 170, 190, with_sun=False)
         s += scenes.window(886, 110, 170, 190, with_sun=False)
-        s += scenes.rug(568, 680, 440, 70, C["yellow"], C["orange"])
-        s += rect(40, 420, 120, 140, C["wood"], rx=8) + rect(50, 440, 100, 40, C["blue"], rx=4) + \
-            rect(50, 490, 100, 50, C["red"], rx=4)
-        s += rect(990, 440, 100, 120, C["wood"], rx=8)
-        s += g(scenes.flower(0, 0, 1.4), tf="translate(1040 400)")
+        s += scenes.rug(500, 690, 440, 70, C["yellow"], C["orange"])
+        s += rect(40, 350, 120, 140, C["wood"], rx=8) + rect(50, 370, 100, 40, C["blue"], rx=4) + \
+            rect(50, 420, 100, 50, C["red"], rx=4)
+        s += stage(830, 424, 560)
         return doc(W, H, s, defs)
     out.append(Pic("game_7/7_bg.png", W, H, bg))
 
@@ -1014,14 +1064,16 @@ def game7_items():
         return doc(120, 110, s)
     out.append(Pic("game_7/7_heart.png", 120, 110, heart))
 
-    sheet_rows = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7), 2),
-             ("game_7/7_ch2", "lily", 180, 340, anim_wave(8, "R", blink_at=5), 2),
-             ("game_7/7_ch4", "teacher", 200, 390, anim_wave(11, "L", blink_at=8), 2),
-             ("game_7/7_ch5", "mia", 260, 500, anim_clap(8), RIGHTMOST_CLEAR_7)]
-    for path_, who, fw, fh, poses, bottom in sheet_rows:
+    # characters 1 and 5 are drawn at 0.7 (their frames are larger by as much)
+    fw5, fh5 = RIGHTMOST_FRAME_7
+    sheet_rows = [("game_7/7_ch1", "ben", 260, 500, anim_hop_wave(7), 2, 0.7),
+             ("game_7/7_ch2", "lily", 180, 340, anim_wave(8, "R", blink_at=5), 2, 1),
+             ("game_7/7_ch4", "teacher", 200, 390, anim_wave(11, "L", blink_at=8), 2, 1),
+             ("game_7/7_ch5", "mia", fw5, fh5, anim_clap(8), fh5 - RIGHTMOST_FEET_7, 0.7)]
+    for path_, who, fw, fh, poses, bottom, shown_at in sheet_rows:
         poses[0] = neutral()
-        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=20 if bottom < 10 else 4,
-                                margin_bottom=bottom))
+        out.append(person_sheet(path_, who, fw, fh, poses, margin_top=4, margin_bottom=bottom,
+                                scale=CAST_SCALE_7 / shown_at))
 
     # Annie with the lamb (also the main menu's character)
     fw, fh = 330, 360

@@ -206,10 +206,13 @@ def alphabet_bunting(x0, x1, y, letters="ABCDEFG"):
 
 
 def blackboard(x, y, w, h, words=()):
+    """A blackboard; `words` are chalk lines, each a text (lines down the middle) or a
+    (text, x, y) placed where the scene wants it."""
     s = rect(x - 14, y - 14, w + 28, h + 28, C["wood"], rx=12)
     s += rect(x, y, w, h, "#2f6b4f", rx=6)
     for i, wd in enumerate(words):
-        s += text(x + w / 2, y + 70 + i * 60, wd, 48, fill="#ffffff", outline=None, opacity=0.9)
+        wd, wx, wy = wd if isinstance(wd, tuple) else (wd, x + w / 2, y + 70 + i * 60)
+        s += text(wx, wy, wd, 48, fill="#ffffff", outline=None, opacity=0.9)
     s += rect(x + w * 0.1, y + h + 6, w * 0.8, 14, C["wood_d"], rx=4)
     s += rect(x + w * 0.2, y + h - 4, 30, 10, "#ffffff", rx=3, sw=2)
     return s
