@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kPageTurnSound = "audio/0_pageTurn.mp3";
 constexpr const char* kClickSound = "audio/button.mp3";
 constexpr int kBackgroundZ = 1;
-constexpr int kRestoreTag = 3101;  // the delayed steps that turn controls back on
 constexpr double kPageTurnSeconds = 1;
 constexpr double kQuestionAfter = 1.0;      // from the build to the spoken question
 constexpr double kVoiceSeconds = 1.5;       // a voice over the lowered tune
@@ -96,7 +95,14 @@ void ActivityScene::registerTapListener() {
 }
 
 void ActivityScene::restoreAfter(double seconds, std::function<void()> restore) {
-  engine::runAfter(this, seconds, std::move(restore))->setTag(kRestoreTag);
+  // Asked for before the completion, it comes after it: the controls stay
+  // off until the activity moves on, the music comes back at its time.
+  engine::runAfter(this, seconds, [this, restore = std::move(restore), before = !completed_] {
+    if (before && completed_)
+      fn_resetBGonly();
+    else
+      restore();
+  });
 }
 
 void ActivityScene::duckAndSpeak(const std::string& voice) {
@@ -237,7 +243,6 @@ void ActivityScene::markCompleted() {
   completed_ = true;
   // Nothing turned off may come back on before the activity moves on.
   awaitingMoveOn_ = true;
-  while (getActionByTag(kRestoreTag)) stopActionByTag(kRestoreTag);
 }
 
 engine::Sprite* ActivityScene::fadeInPicture(const std::string& path, int z) {

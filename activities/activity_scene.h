@@ -109,9 +109,9 @@ class ActivityScene : public engine::Layer {
   // the question and sound buttons (fn_resetBG).
   void duckAndSpeak(const std::string& voice);
   // Completed on this visit: the completed counter advances, leaving by prev
-  // or next no longer counts as a skip, and every pending restore is
-  // cancelled: until the activity moves on (or brings prev and next back),
-  // only what it brings back itself appears or answers.
+  // or next no longer counts as a skip, and until the activity moves on (or
+  // brings prev and next back) only what it brings back itself appears or
+  // answers. A restore still pending brings back the music alone.
   void markCompleted();
   // A picture at the centre that fades in over 0.5 s (the end of a board).
   engine::Sprite* fadeInPicture(const std::string& path, int z);
@@ -126,8 +126,8 @@ class ActivityScene : public engine::Layer {
   bool claimLeave();
   void runIntro();
   void chooseMusic(MusicChoice choice);
-  // Runs `restore` (a step that turns controls back on) after `seconds`,
-  // unless the activity is completed meanwhile.
+  // Runs `restore` (a step that turns controls back on) after `seconds`; if
+  // the activity is completed meanwhile, only the music's restore runs.
   void restoreAfter(double seconds, std::function<void()> restore);
 
   const ActivityValues& values_;

@@ -22,6 +22,9 @@ using engine::Vec2;
 
 namespace {
 constexpr int kTargetZ = 2, kPieceZ = 3, kDraggedZ = 4, kTrailZ = 5;
+// How far a finger may wander, in design units, and still be a tap: a
+// fingertip is about 60 across, a young child's tap slides a little.
+constexpr float kTapWobble = 12;
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
@@ -133,7 +136,8 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
     pieces_[k]->setScale(role(k).dragScale);
     pieces_[k]->setLocalZOrder(kDraggedZ);
     state_.dragging = k;
-    state_.draggedOut = false;
+    state_.takenAt = at;
+    state_.dragged = false;
   } else {
     tapPlaced(k);
   }
@@ -173,7 +177,7 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
     pieces_[k]->setPosition(at);
     pieces_[k]->setScale(role(k).dragScale);
-    if (!holder_->getBoundingBox().containsPoint(at)) state_.draggedOut = true;
+    if (movedAway(at)) state_.dragged = true;
   }
 }
 
@@ -182,11 +186,10 @@ void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
   const int placedBefore = state_.placed;
   int k = state_.dragging;
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
-    // A touch taken away drops nothing, and a piece that never left the
-    // holder was not dropped anywhere (a target may reach over the holder):
-    // either goes back quietly, unjudged.
-    bool dropped = how == TouchEnd::kLifted &&
-                   (state_.draggedOut || !holder_->getBoundingBox().containsPoint(touch->getLocation()));
+    // A touch taken away drops nothing, and a plain tap on the piece is no
+    // drop: either goes back quietly, unjudged. A piece really dragged is
+    // judged wherever it ends, over the holder too (a target may reach over it).
+    bool dropped = how == TouchEnd::kLifted && (state_.dragged || movedAway(touch->getLocation()));
     if (dropped)
       drop(k, touch->getLocation());
     else
@@ -198,6 +201,9 @@ void DragBoardScene::onTouchEnded(engine::Touch* touch, TouchEnd how) {
     afterPlay();
   }
 }
+
+// Further from where the piece was taken than a tap's wobble.
+bool DragBoardScene::movedAway(Vec2 at) const { return (at - state_.takenAt).length() > kTapWobble; }
 
 // Only the piece's own target counts; anywhere else, another target too, is a miss.
 void DragBoardScene::drop(int k, Vec2 at) {

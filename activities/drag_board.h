@@ -22,7 +22,8 @@ struct DragBoardState {
   int placed = 0;
   int wrongDrops = 0;        // of the piece offered now
   int dragging = 0;          // the piece being dragged, 0 when none
-  bool draggedOut = false;   // the finger dragging it has left the holder: only then is its drop judged
+  engine::Vec2 takenAt;      // where the finger took the piece being dragged
+  bool dragged = false;      // it has moved further than a tap's wobble from there: only then is its drop judged
   bool piecesAnswer = true;  // false from the end of play until the activity lets them answer again
   // All pieces placed: the end of play has begun.
   bool playOver() const { return count > 0 && placed == count; }
@@ -66,6 +67,7 @@ class DragBoardScene : public ActivityScene {
   void buildBoard();
   void offerNext();
   bool touchPiece(int k, engine::Vec2 at);
+  bool movedAway(engine::Vec2 at) const;
   void startHint(int k);
   void stopHint(int k);
   void tapPlaced(int k);

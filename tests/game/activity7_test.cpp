@@ -222,9 +222,9 @@ TEST_F(PlacingBoard7, PlayedToTheEndPrevAndNextComeBackAndThePiecesStay) {
   EXPECT_EQ(b->piece(k)->getPosition(), b->target(k)->getPosition());
 }
 
-// The holder's centre lies inside outline 5's box: only a piece that has
-// really left the holder is judged where it is let go.
-TEST_F(PlacingBoard7, APieceThatNeverLeftTheHolderIsNeitherPlacedNorMissed) {
+// The holder's centre lies inside outline 5's box: a tap is no drop, but a
+// piece really dragged is judged where it is let go, over the holder too.
+TEST_F(PlacingBoard7, OverTheHolderATapIsNoDropButADragIsJudged) {
   DragBoardScene* b = open();
   ASSERT_TRUE(b->target(5)->getBoundingBox().containsPoint(holderAt()));
   // Character 5 on offer, and one of the others.
@@ -237,12 +237,13 @@ TEST_F(PlacingBoard7, APieceThatNeverLeftTheHolderIsNeitherPlacedNorMissed) {
     int wrong, right;
   } cases[] = {
       {"a tap on character 5", 5, [&] { game->tap(holderAt()); }, DragBoardState::kOffered, 0, 0},
-      {"a finger moved within the holder", 5,
+      {"character 5 dragged within the holder onto its outline", 5,
        [&] {
-         engine::Rect h = b->holder()->getBoundingBox();
-         game->drag(holderAt(), {h.minX() + 5, h.maxY() - 5}, 0.3);
+         // A corner of the part of outline 5 that lies over the holder.
+         engine::Rect h = b->holder()->getBoundingBox(), o = b->target(5)->getBoundingBox();
+         game->drag(holderAt(), {std::max(h.minX(), o.minX()) + 5, std::min(h.maxY(), o.maxY()) - 5}, 0.3);
        },
-       DragBoardState::kOffered, 0, 0},
+       DragBoardState::kPlaced, 0, 1},
       {"a tap on another character", other, [&] { game->tap(holderAt()); }, DragBoardState::kOffered, 0, 0},
       {"another dragged out and back", other,
        [&] {

@@ -263,3 +263,23 @@ TEST_F(AfterCompletion, NothingComesBackBeforeTheActivityMovesOn) {
     }
   }
 }
+
+// A voice just before the winning drop: completion keeps the bar's buttons
+// off, but the tune the voice lowered comes back at its time, 1.5 s after
+// the voice, not only with the celebration's restore.
+TEST_F(AfterCompletion, TheTuneAVoiceLoweredComesBackAtItsTime) {
+  for (int number : {1, 2, 4, 7}) {
+    SCOPED_TRACE("activity " + std::to_string(number));
+    ActivityScene* a = openActivity(number, 4);
+    placeAllButOne();
+    double spoke = game->now();
+    tapPlacedPiece();
+    placeOffered();
+    ASSERT_TRUE(a->isCompleted());
+    EXPECT_EQ(musicVolume(), 0.3f);
+    game->advance(spoke + 1.55 - game->now());
+    EXPECT_EQ(musicVolume(), 1.0f) << "the tune is back 1.5 s after the voice";
+    for (engine::MenuItemImage* b : {a->questionButton(), a->soundOneButton(), a->soundTwoButton()})
+      EXPECT_FALSE(b->isEnabled()) << b->pictureName() << " came back before the activity moved on";
+  }
+}

@@ -46,6 +46,53 @@ TEST_F(DragBoardTest, EveryOtherDropSendsThePieceBackToTheHolder) {
     }
 }
 
+// A target may reach over the holder (outline 5 of activities 4 and 7 does on
+// short screens). A drop is judged once the piece has really been dragged,
+// further than a tap's wobble from where it was taken, wherever it ends; a
+// tap, even one that slides a little, never places it.
+TEST_F(DragBoardTest, ADragIsJudgedWhereverItEndsAndATapNeverPlaces) {
+  struct Case {
+    const char* what;
+    Vec2 via;    // where the finger goes on its way, from where it took the piece
+    Vec2 to;     // where it lifts, from the same place (a wrong drop: on the holder, off the target)
+    int judged;  // 0 unjudged, 1 right, -1 wrong
+  } cases[] = {
+      {"dragged onto the target over the holder", {0, 20}, {0, 40}, 1},
+      {"a plain tap on the target over the holder", {0, 0}, {0, 0}, 0},
+      {"a tap that slides a little", {4, 5}, {6, 6}, 0},
+      {"dragged out of the holder and back in, off the target", {-200, 200}, {0, 0}, -1},
+  };
+  for (int number : kBoards)
+    for (const Case& c : cases) {
+      SCOPED_TRACE("activity " + std::to_string(number) + ": " + c.what);
+      DragBoardScene* b = openBoard(number);
+      int k = offered();
+      b->target(k)->setPosition(b->holder()->getPosition() + Vec2(0, 40));  // over the holder's upper half
+      Vec2 from = holderAt();
+      Vec2 to = from + c.to;
+      if (c.judged == -1) {
+        b->target(k)->setScale(0.25f);  // so that some of the holder lies off it (activity 2's cover it all)
+        engine::Rect holder = b->holder()->getBoundingBox(), target = b->target(k)->getBoundingBox();
+        for (float y = holder.minY() + 2; y < holder.maxY() && target.containsPoint(to); y += 8)
+          for (float x = holder.minX() + 2; x < holder.maxX() && target.containsPoint(to); x += 8) to = {x, y};
+        ASSERT_FALSE(target.containsPoint(to));
+      }
+      trace.clear();
+      game->touch(TouchPhase::Began, from);
+      game->advance(0.1);
+      game->touch(TouchPhase::Moved, from + c.via);
+      game->advance(0.1);
+      game->touch(TouchPhase::Ended, to);
+      EXPECT_EQ(trace.count("audio.effect audio/0_right.mp3"), c.judged == 1 ? 1 : 0);
+      EXPECT_EQ(trace.count("audio.effect audio/0_wrong.mp3"), c.judged == -1 ? 1 : 0);
+      EXPECT_EQ(b->state().pieces[k], c.judged == 1 ? DragBoardState::kPlaced : DragBoardState::kOffered);
+      EXPECT_EQ(b->state().wrongDrops, c.judged == -1 ? 1 : 0);
+      if (c.judged != 1) {
+        EXPECT_EQ(b->piece(k)->getPosition(), b->holder()->getPosition());
+      }
+    }
+}
+
 // No hint before three misses. From then on, picking the piece up makes its
 // target pulse between 0.9 and 1.1 of its drawn scale, one pulse at a time (a
 // touch-down that supersedes a lost touch restarts it rather than adding a
