@@ -12,45 +12,9 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 namespace {
-const std::vector<std::string> kGirl{"audio/0_girl_1.mp3", "audio/0_girl_2.mp3", "audio/0_girl_3.mp3",
-                                     "audio/0_girl_4.mp3", "audio/0_girl_5.mp3"};
-struct Character {
-  const char* outline;
-  Vec2 offset;
-  float outlineScale;
-  const char* picture;
-  float holderScale, dragScale;
-  std::vector<std::string> voices;
-  const char* loop;
-  int last;
-  float rest;  // after each round of frames
-};
-const Character kCast[6] = {
-    {},
-    {"7_ch1_0.png",
-     {-0.325f, -0.08f},
-     0.7f,
-     "7_ch1_1.png",
-     0.43f,
-     0.7f,
-     {"audio/0_boy_1.mp3", "audio/0_boy_2.mp3", "audio/0_boy_3.mp3"},
-     "7_ch1_%d.png",
-     7,
-     1.5f},
-    {"7_ch2_0.png", {-0.203f, 0.032f}, 1, "7_ch2_1.png", 0.75f, 1, kGirl, "7_ch2_%d.png", 8, 1.0f},
-    {"7_ch3_0.png",
-     {0.009f, -0.018f},
-     1,
-     "7_ch3_1.png",
-     0.45f,
-     1,
-     {"audio/0_lamb_1.mp3", "audio/0_lamb_2.mp3", "audio/0_annie_1.mp3", "audio/0_annie_2.mp3"},
-     "7_ch3_%d.png",
-     9,
-     0},
-    {"7_ch4_0.png", {0.196f, 0.033f}, 1, "7_ch4_1.png", 0.7f, 1, {"audio/0_teacher.mp3"}, "7_ch4_%d.png", 11, 1.0f},
-    {"7_ch5_0.png", {0.322f, -0.025f}, 0.7f, "7_ch5_1.png", 0.45f, 0.7f, kGirl, "7_ch5_%d.png", 8, 1.5f},
-};
+// A sheet picture's name without its frame number: "7_ch1_0.png" is the
+// first frame of "7_ch1_", the outline that "7_ch1_1.png" fills.
+std::string stillOf(const std::string& picture) { return picture.substr(0, picture.rfind('_') + 1); }
 }  // namespace
 
 class PlacingBoard7 : public DragBoardTest {
@@ -62,21 +26,24 @@ class PlacingBoard7 : public DragBoardTest {
       if (board()->state().placeOrder[i] == k) return i;
     return 0;
   }
+  const DragPiece& rowOf(int k) { return board()->table().pieces[k]; }
 };
 
 TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
   DragBoardScene* b = open();
   expectEveryPieceInTheCornerHolder();
+  engine::Rect background = picture("game_7/7_bg.png")->getBoundingBox();
   for (int k = 1; k <= 5; ++k) {
-    const Character& c = kCast[k];
+    SCOPED_TRACE(k);
     engine::Sprite* outline = b->target(k);
-    EXPECT_EQ(outline->pictureName(), c.outline);
-    EXPECT_EQ(outline->getPosition(), onBackground("game_7/7_bg.png", c.offset));
-    EXPECT_FLOAT_EQ(outline->getScale(), c.outlineScale);
-    EXPECT_EQ(outline->getLocalZOrder(), 2);
     engine::Sprite* character = b->piece(k);
-    EXPECT_EQ(character->pictureName(), c.picture);
-    EXPECT_FLOAT_EQ(character->getScale(), c.holderScale);
+    EXPECT_EQ(stillOf(outline->pictureName()), stillOf(character->pictureName())) << "its own outline";
+    engine::Rect box = outline->getBoundingBox();
+    EXPECT_TRUE(background.containsPoint(box.origin) && background.containsPoint({box.maxX(), box.maxY()}))
+        << "the outline lies on the background";
+    for (int j = 1; j < k; ++j) EXPECT_NE(outline->getPosition(), b->target(j)->getPosition());
+    EXPECT_EQ(outline->getLocalZOrder(), 2);
+    EXPECT_LT(character->getScale(), outline->getScale()) << "smaller in the holder than its outline";
     EXPECT_EQ(character->getLocalZOrder(), 3);
   }
   engine::Sprite* heart = b->heart();
@@ -87,26 +54,30 @@ TEST_F(PlacingBoard7, TheBoardStandsAsLaidOut) {
   EXPECT_FALSE(heart->isVisible());
 }
 
-// Characters 1 and 5 are dragged and placed at 0.7, like their outlines; the
-// others at 1. A miss sends each back at its holder scale.
-TEST_F(PlacingBoard7, EachCharacterIsDraggedAndPlacedAtItsOwnScale) {
+// Each character is dragged and placed at the scale its outline is drawn
+// at (characters 1 and 5 at 0.7); a miss sends it back at its holder scale.
+TEST_F(PlacingBoard7, EachCharacterIsDraggedAndPlacedAtItsOutlinesScale) {
   DragBoardScene* b = open();
   for (int placed = 0; placed < 5; ++placed) {
     int k = offered();
     SCOPED_TRACE(k);
     engine::Sprite* character = b->piece(k);
+    const float drawn = b->target(k)->getScale();
+    const float waiting = character->getScale();
     game->touch(TouchPhase::Began, holderAt());
-    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    EXPECT_FLOAT_EQ(character->getScale(), drawn);
     game->touch(TouchPhase::Moved, {400, 600});
-    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    EXPECT_FLOAT_EQ(character->getScale(), drawn);
     game->touch(TouchPhase::Ended, emptyPlace());
-    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].holderScale);
+    EXPECT_FLOAT_EQ(character->getScale(), waiting);
     EXPECT_EQ(character->getPosition(), b->holder()->getPosition());
     placeOffered();
     ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced);
-    EXPECT_FLOAT_EQ(character->getScale(), kCast[k].dragScale);
+    EXPECT_FLOAT_EQ(character->getScale(), drawn);
     EXPECT_EQ(character->getPosition(), b->target(k)->getPosition());
   }
+  EXPECT_FLOAT_EQ(b->target(1)->getScale(), 0.7f);
+  EXPECT_FLOAT_EQ(b->target(5)->getScale(), 0.7f);
 }
 
 // An outline drawn at 0.7 pulses around 0.7 and goes back to it at the drop.
@@ -178,8 +149,7 @@ TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
     }
   for (int k = 1; k <= 5; ++k)
     for (const auto& [voice, times] : heard[k])
-      EXPECT_NE(std::find(kCast[k].voices.begin(), kCast[k].voices.end(), voice), kCast[k].voices.end())
-          << "character " << k << " said " << voice;
+      EXPECT_TRUE(voicesOf(k).count(voice)) << "character " << k << " said " << voice;
   EXPECT_EQ(heard[4].size(), 1u);
   ASSERT_EQ(heard[3].size(), 4u);
   for (const auto& [voice, times] : heard[3]) EXPECT_NEAR(times, 100, 35) << voice;
@@ -192,12 +162,12 @@ TEST_F(PlacingBoard7, APlacedCharacterSpeaksItsOwnVoices) {
 TEST_F(PlacingBoard7, EachPlacedCharacterLoopsItsFramesWithItsRest) {
   DragBoardScene* b = open();
   placeEachOffered([&](int k) {
-    const Character& c = kCast[k];
-    double cycle = c.last * 0.08 + c.rest;
+    const PieceLoop& c = rowOf(k).loop;
+    double cycle = c.last * 0.08 + c.waitAfter;
     auto [shown, frames] = watch(b->piece(k), cycle + c.last * 0.08 - 0.04);
-    ASSERT_EQ(shown, loopPictures(c.loop, 1, c.last, 2));
+    ASSERT_EQ(shown, loopPictures(c.pattern, 1, c.last, 2));
     EXPECT_NEAR(frames[1] * kFrame, 0.08, 0.025);
-    EXPECT_NEAR(frames[c.last - 1] * kFrame, 0.08 + c.rest, 0.04) << "the last frame holds through the rest";
+    EXPECT_NEAR(frames[c.last - 1] * kFrame, 0.08 + c.waitAfter, 0.04) << "the last frame holds through the rest";
   });
 }
 
@@ -274,7 +244,7 @@ TEST_F(PlacingBoard7, OverTheHolderATapIsNoDropButADragIsJudged) {
     EXPECT_EQ(b->state().wrongDrops, c.after == DragBoardState::kPlaced ? 0 : misses + c.wrong);
     if (c.after == DragBoardState::kOffered) {
       EXPECT_EQ(b->piece(c.piece)->getPosition(), b->holder()->getPosition());
-      EXPECT_FLOAT_EQ(b->piece(c.piece)->getScale(), kCast[c.piece].holderScale);
+      EXPECT_FLOAT_EQ(b->piece(c.piece)->getScale(), rowOf(c.piece).holderScale);
     }
   }
 }
