@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   KeyValueStore& store = KeyValueStore::getInstance();
   store.setFile(file);
+  store.getIntegerForKey("firsttime", 0);  // the store reads its file on first use
   for (auto& [key, value] : values) FUZZ_CHECK(store.getIntegerForKey(key, value ^ 1) == value);
   FUZZ_CHECK(std::filesystem::exists(file + ".corrupt") == !isStore);
   if (!isStore) FUZZ_CHECK(readWhole(file + ".corrupt") == text);  // set aside whole

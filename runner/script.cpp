@@ -44,7 +44,8 @@ std::string shownInMessage(std::string_view text) {
   constexpr size_t kShown = 200;
   std::string shown;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (i == kShown) return shown + "... (" + std::to_string(text.size()) + " characters)";
+    // Counted as shown, so a line of NULs (each shown as two characters) is cut as short.
+    if (shown.size() >= kShown) return shown + "... (" + std::to_string(text.size()) + " characters)";
     if (text[i] == '\0')
       shown += "\\0";
     else
