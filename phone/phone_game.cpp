@@ -19,7 +19,9 @@
 namespace {
 
 // What the host activity said since the last frame, on the game's thread.
-void applyHostNotices() {
+void applyHostNotices(engine::Director& director) {
+  if (auto insets = platform::takeSafeInsets())
+    director.setSafeInsets({float(insets->left), float(insets->top), float(insets->right), float(insets->bottom)});
   if (auto focus = platform::takeAudioFocus()) {
     static const engine::AudioFocus kFocus[] = {engine::AudioFocus::Full, engine::AudioFocus::Ducked,
                                                 engine::AudioFocus::Lost};
@@ -77,7 +79,7 @@ int runPhoneGame(const PhoneGameOptions& options, JavaVM* vm) {
       app.applicationDidFinishLaunching();
       while (!engine.director().hasEnded()) {
         if (options.seconds && engine.backend().now() >= *options.seconds) break;
-        applyHostNotices();
+        applyHostNotices(engine.director());
         engine.frame();
       }
       endedByGame = engine.director().hasEnded();

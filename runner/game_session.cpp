@@ -53,6 +53,7 @@ GameSession::GameSession(const GameSessionOptions& o) : app_(gameScreens()) {
   }
   engine_ = std::make_unique<engine::EngineSession>(
       std::move(backend), engine::EngineSettings{o.assetRoot.empty() ? builtAssetRoot() : o.assetRoot, o.dataDir});
+  engine_->director().setSafeInsets(o.safeInsets);  // held for the view the launch makes
 }
 
 GameSession::~GameSession() {

@@ -22,6 +22,7 @@ struct GameSessionOptions {
   std::optional<uint64_t> seed;
   bool recordServices = false;  // tests: record analytics, host calls and addresses
   bool openAddresses = true;    // false: addresses are recorded, never handed to the system
+  engine::Insets safeInsets;    // a display cutout's, in frame pixels
   // Benchmarks: a backend of their own in place of the headless one or a window.
   std::function<std::unique_ptr<engine::Backend>()> makeBackend;
 };

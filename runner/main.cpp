@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
   sessionOptions.assetRoot = assets.found;
   sessionOptions.dataDir = dataDir;
   sessionOptions.seed = options.seed;
+  const auto& [left, top, right, bottom] = options.safeInsets;
+  sessionOptions.safeInsets = {float(left), float(top), float(right), float(bottom)};
 
   if (options.monkey) {
     if (!options.trace) engine::setLogToStderr(false);  // hours of random input: only the summary

@@ -24,7 +24,8 @@ constexpr uint64_t kMinFrameSide = 16, kMaxFrameSide = 8192;
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
          "                [--autoplay [--gallery DIR]] [--monkey] [--trace] [--seed N] [--data-dir DIR]\n"
-         "                [--assets DIR] [--frame-times FILE] [--help] [--version]\n";
+         "                [--assets DIR] [--frame-times FILE] [--safe-insets L,T,R,B]\n"
+         "                [--help] [--version]\n";
 }
 
 std::string runnerVersion() { return std::string("tovelark ") + TOVELARK_VERSION + "\n"; }
@@ -52,6 +53,8 @@ std::string runnerHelp() {
          "  --data-dir DIR   where the saved settings and the analytics log live\n"
          "                   (default $XDG_DATA_HOME/tovelark or ~/.local/share/tovelark)\n"
          "  --assets DIR     the content folder (default: found beside the program)\n"
+         "  --safe-insets L,T,R,B  play a display cutout: the safe insets in pixels from the\n"
+         "                   left, top, right and bottom edges, as a phone reports them (default 0,0,0,0)\n"
          "  --frame-times FILE  in a window: one line per frame shown, 'NUMBER SECONDS SCREEN\n"
          "                   UPDATE DRAW PRESENT TOTAL', the last four in milliseconds; TOTAL is\n"
          "                   the time from the start of the frame's update to its present\n"
@@ -134,6 +137,20 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
         return false;
       }
       o->dataDir = v;
+    } else if (arg == "--safe-insets") {
+      if (!value(&v)) return false;
+      std::string_view rest = v;
+      for (size_t side = 0; side < 4; ++side) {
+        size_t comma = side < 3 ? rest.find(',') : rest.size();
+        uint64_t pixels = 0;
+        if (comma == std::string_view::npos || !parseWhole(rest.substr(0, comma), 0, 16384, &pixels) ||
+            (side == 3 && comma != rest.size())) {
+          *error = std::string("bad --safe-insets '") + v + "': expected L,T,R,B in pixels, for example 96,0,0,0";
+          return false;
+        }
+        o->safeInsets[side] = int(pixels);
+        rest.remove_prefix(std::min(rest.size(), comma + 1));
+      }
     } else if (arg == "--assets") {
       if (!value(&v)) return false;
       o->assetRoot = v;

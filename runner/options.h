@@ -2,6 +2,7 @@
 // The command line of the `tovelark` executable.
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,13 +14,14 @@ struct RunnerOptions {
   std::string scriptPath;  // "-" = standard input
   bool trace = false;
   std::optional<uint64_t> seed;
-  std::string dataDir;         // empty = the user's data folder
-  std::string assetRoot;       // empty = the built assets
-  bool fullscreen = false;     // a window over the whole display, its size the frame
-  bool autoplay = false;       // the game plays itself (see runner/autoplay.h)
-  bool monkey = false;         // random input, headless (see runner/monkey.h)
-  std::string galleryDir;      // with autoplay: a screenshot and a dump of every key moment go here
-  std::string frameTimesPath;  // in a window: one line per shown frame goes here (runner/frame_times.h)
+  std::string dataDir;              // empty = the user's data folder
+  std::string assetRoot;            // empty = the built assets
+  bool fullscreen = false;          // a window over the whole display, its size the frame
+  bool autoplay = false;            // the game plays itself (see runner/autoplay.h)
+  bool monkey = false;              // random input, headless (see runner/monkey.h)
+  std::string galleryDir;           // with autoplay: a screenshot and a dump of every key moment go here
+  std::array<int, 4> safeInsets{};  // pixels from the left, top, right, bottom: a display cutout
+  std::string frameTimesPath;       // in a window: one line per shown frame goes here (runner/frame_times.h)
   bool help = false;
   bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/app/application.h"
+#include "engine/app/safe_area.h"
 #include "engine/app/transition.h"
 #include "engine/core/asset_problems.h"
 #include "engine/core/log.h"
@@ -59,7 +60,17 @@ Director::~Director() {
   g_director = nullptr;
 }
 
-void Director::setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+void Director::setView(std::unique_ptr<View> view) {
+  view_ = std::move(view);
+  if (view_ && !(safeInsets_ == Insets{})) view_->setSafeInsets(safeInsets_);
+}
+
+void Director::setSafeInsets(Insets framePixels) {
+  safeInsets_ = framePixels;
+  if (!view_) return;
+  view_->setSafeInsets(framePixels);
+  SafeAreaKeeper::applyAll();
+}
 
 Size Director::getFrameSize() const { return view_ ? view_->getFrameSize() : backend_.frameSize(); }
 Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : backend_.frameSize(); }
@@ -228,7 +239,9 @@ void Director::onKey(int keyCode, bool pressed) {
 }
 
 void Director::onFrameResized(Size framePixels) {
-  if (view_) view_->setFrameSize(framePixels);
+  if (!view_) return;
+  view_->setFrameSize(framePixels);
+  SafeAreaKeeper::applyAll();  // the insets' design units change with the scale
 }
 
 void Director::onBackground() {

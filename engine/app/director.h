@@ -43,6 +43,9 @@ class Director : public EventReceiver, public SessionInfo {
   // The view: created by the application at launch.
   View* getView() const { return view_.get(); }
   void setView(std::unique_ptr<View> view);
+  // The screen's safe insets in frame pixels (a phone's cutout, --safe-insets),
+  // kept for a view set later too; the controls kept clear of them move now.
+  void setSafeInsets(Insets framePixels);
   Size getFrameSize() const;
   Size getWinSize() const override;  // the design resolution
   Size getVisibleSize() const override;
@@ -113,6 +116,7 @@ class Director : public EventReceiver, public SessionInfo {
   SpriteFrameCache frames_;
   Services services_;
   std::unique_ptr<View> view_;
+  Insets safeInsets_;  // frame pixels, for the view now or one set later
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;
   RefPtr<Scene> leaving_;  // the screen a running transition leaves

@@ -47,6 +47,25 @@ void View::fitDesignToFrame() {
   }
 }
 
+void View::setSafeInsets(Insets pixels) {
+  for (float* side : {&pixels.left, &pixels.top, &pixels.right, &pixels.bottom}) *side = std::max(0.f, *side);
+  if (pixels.left + pixels.right >= frame_.width || pixels.top + pixels.bottom >= frame_.height) {
+    log("safe insets %g,%g,%g,%g leave nothing of the %gx%g frame; kept %g,%g,%g,%g", pixels.left, pixels.top,
+        pixels.right, pixels.bottom, frame_.width, frame_.height, insets_.left, insets_.top, insets_.right,
+        insets_.bottom);
+    return;
+  }
+  if (pixels == insets_) return;
+  insets_ = pixels;
+  char fields[96];
+  std::snprintf(fields, sizeof fields, "%g,%g,%g,%g", pixels.left, pixels.top, pixels.right, pixels.bottom);
+  trace::emit("view.insets", fields);
+}
+
+Insets View::getSafeInsets() const {
+  return {insets_.left / scaleX_, insets_.top / scaleY_, insets_.right / scaleX_, insets_.bottom / scaleY_};
+}
+
 Vec2 View::frameToDesign(Vec2 p) const { return {p.x / scaleX_, (frame_.height - p.y) / scaleY_}; }
 
 Vec2 View::designToFrame(Vec2 p) const { return {p.x * scaleX_, frame_.height - p.y * scaleY_}; }

@@ -14,6 +14,12 @@ namespace engine {
 
 enum class ResolutionPolicy { ExactFit, NoBorder };
 
+// Safe insets (a display cutout), from the left, top, right and bottom edges.
+struct Insets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Insets&) const = default;
+};
+
 class View {
  public:
   View(std::string title, Size frameSize);
@@ -29,6 +35,14 @@ class View {
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
 
+  // The screen's safe insets in frame pixels (a punch-hole camera), as the
+  // phone reports them. Negative sides count as 0; insets that leave no room
+  // are logged and refused. Trace "view.insets L,T,R,B" when they change.
+  void setSafeInsets(Insets framePixels);
+  Insets getSafeInsetsInPixels() const { return insets_; }
+  // The same in design units, from the visible area's edges.
+  Insets getSafeInsets() const;
+
   // Frame pixels have their origin at the top left; design units at the lower left.
   Vec2 frameToDesign(Vec2 framePoint) const;
   Vec2 designToFrame(Vec2 designPoint) const;
@@ -43,6 +57,7 @@ class View {
   Size frame_, design_, visible_;
   ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
   float scaleX_ = 1, scaleY_ = 1;
+  Insets insets_;  // frame pixels
 };
 
 const char* policyName(ResolutionPolicy policy);
