@@ -50,6 +50,8 @@ void ControlBar::place(engine::Size visible) {
   for (MenuItemImage* sound : {soundOne_, soundTwo_})
     sound->setPosition(question_->getPositionX() - n.width / 2 - sound->getBoundingBox().size.width,
                        next_->getPositionY());
+  safeArea_.keep({prev_, home_});
+  safeArea_.keep({next_, question_, soundOne_, soundTwo_});
 }
 
 void ControlBar::showMusicChoice(MusicChoice choice) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/music_choice.h"
+#include "engine/app/safe_area.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ class ControlBar {
   void place(engine::Size visible);
   void forQuestionAndSound(const std::function<void(engine::MenuItemImage*)>& change);
 
+  // Prev with home, and next with the question and music buttons, kept
+  // clear of a display cutout as two groups.
+  engine::SafeAreaKeeper safeArea_;
   bool musicButtons_ = true;
   engine::Menu* bar_ = nullptr;
   engine::MenuItemImage* prev_ = nullptr;

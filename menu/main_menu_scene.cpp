@@ -48,6 +48,9 @@ bool MainMenuScene::init() {
   buildShowcase();
   buildInfoButton(vh);
   fn_buildLockScreen(vw, vh);
+  safeArea_.keep({showcasePicture_, showcaseButton_});
+  safeArea_.keep({infoButton_});
+  safeArea_.keep({lockClose_});
   buildKeyListener();
   return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/app/safe_area.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
@@ -84,4 +85,7 @@ class MainMenuScene : public engine::Layer {
   std::array<engine::MenuItemImage*, 3> answerSlots_{};
   std::array<engine::Label*, 3> slotLabels_{};
   engine::Label* promptLabel_ = nullptr;
+  // The corner controls (the showcase with its picture, info) and the gate's
+  // close button, kept clear of a display cutout.
+  engine::SafeAreaKeeper safeArea_;
 };

@@ -33,6 +33,8 @@ CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture
   box = b.close->getBoundingBox().size;
   b.close->setPosition(W - box.width, H - box.height);
   b.menu->addChild(b.close);
+  b.safeArea = std::make_shared<engine::SafeAreaKeeper>();
+  for (engine::MenuItemImage* button : {b.privacy, b.other, b.close}) b.safeArea->keep({button});
   return b;
 }
 

@@ -3,8 +3,10 @@
 // the bottom-left corner), a button to the other parents' screen (flush with
 // the bottom-right corner) and close (a button's width in from the right and
 // a button's height down from the top), in one menu at z-order 10.
+#include <memory>
 #include <string>
 
+#include "engine/app/safe_area.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 
@@ -15,6 +17,7 @@ struct CornerButtons {
   engine::MenuItemImage* privacy = nullptr;
   engine::MenuItemImage* other = nullptr;  // "more" on the focus areas, "info" on the catalogue
   engine::MenuItemImage* close = nullptr;
+  std::shared_ptr<engine::SafeAreaKeeper> safeArea;  // each button clear of a display cutout
 };
 
 CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture, engine::MenuItem::Callback onPrivacy,
