@@ -291,7 +291,7 @@ SDL_Surface* drawnByPlainSdl(const std::string& path, const sdltest::Quad& q) {
 }  // namespace pictures
 
 // Pictures are kept in the frame's format, opaque ones are copied where they
-// are drawn fully opaque, and big ones scaled once: none of it may change
+// are drawn fully opaque, and those drawn at a steady size scaled once: none of it may change
 // what a frame shows, scaled or not, past the frame's edges or not, tinted
 // or not, and the frame stays opaque.
 TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
@@ -308,6 +308,8 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
       {"opaque, faded", true, 0, 0, kW, kH, {255, 255, 255, 128}},
       {"soft alpha, unscaled", false, 100, 50, 300, 200, {255, 255, 255, 255}},
       {"soft alpha, scaled past the frame's edges", false, -20, -40, 1320, 800, {255, 255, 255, 255}},
+      {"soft alpha, small, scaled up", false, 40, 30, 450, 300, {255, 255, 255, 255}},
+      {"soft alpha, small, scaled down and faded", false, 40, 30, 150, 100, {255, 255, 255, 160}},
   };
   for (const auto& c : cases) {
     std::string path = pictures::writeGradientPng(c.opaque ? "opaque.png" : "soft.png", 300, 200, c.opaque);
@@ -316,7 +318,8 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
     auto q = quad(c.x, c.y, c.w, c.h, c.vertex);
     q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
     SDL_Surface* plain = pictures::drawnByPlainSdl(path, q);
-    for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {  // the second frame reuses what the first made
+    // The second frame at the same size makes the scaled copy, the third reuses it.
+    for (int frameNumber = 0; frameNumber < 3; ++frameNumber) {
       device->beginFrame(kW, kH);
       draw(0, BlendMode::Alpha, quad(0, 0, kW, kH, {90, 90, 90, 255}));
       draw(texture.id, BlendMode::Alpha, q);

@@ -377,6 +377,8 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
     SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+    // The frame is the whole picture: shown by a copy, never blended onto the window.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     if (window_) {
       // Scale the frame onto the window whatever its size (letterboxed).
       SDL_SetRenderTarget(renderer_, nullptr);
@@ -472,9 +474,15 @@ SDL_Texture* SdlRenderDevice::scaledForBatch(Entry& entry) {
   if (!software_ || !wholeUprightPicture(batchVertices_, batchIndices_, &width, &height) ||
       (width == entry.width && height == entry.height))
     return entry.texture;
-  // Small pictures change size as they pulse and grow: only big ones stay scaled.
-  if (!entry.opaque && width * height < frameWidth_ * frameHeight_ / 4) return entry.texture;
   if (!entry.scaled || entry.scaledWidth != width || entry.scaledHeight != height) {
+    // A picture that pulses or grows changes size every frame: only one drawn at
+    // the same size two frames running is scaled once. SDL otherwise scales it
+    // into a fresh temporary picture of its drawn size, every frame.
+    bool steady = entry.askedWidth == width && entry.askedHeight == height && entry.askedInFrame + 1 >= frameNumber_;
+    entry.askedWidth = width;
+    entry.askedHeight = height;
+    entry.askedInFrame = frameNumber_;
+    if (!steady) return entry.texture;
     if (entry.scaled) SDL_DestroyTexture(entry.scaled);
     entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!entry.scaled) return entry.texture;

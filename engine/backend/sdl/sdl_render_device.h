@@ -17,9 +17,10 @@
 // Speed on the software renderer: every texture is kept in the frame's pixel
 // format (ARGB8888); an opaque picture (or target) drawn fully opaque is
 // copied instead of blended; and a picture drawn whole as one upright
-// rectangle of another size (a background scaled to the frame) is scaled
-// once and then drawn unscaled, instead of SDL scaling it into a temporary
-// picture every frame. The pixels are the ones SDL's scaled blit gives.
+// rectangle of another size (a background scaled to the frame, a button on a
+// large frame) at the same size for two frames running is scaled once and
+// then drawn unscaled, instead of SDL scaling it into a temporary picture
+// every frame. The pixels are the ones SDL's scaled blit gives.
 //
 // A lost GL context (Android may take it while the app is paused): SDL says
 // so with SDL_RENDER_DEVICE_RESET (every texture gone) or
@@ -123,6 +124,9 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Texture* scaled = nullptr;
     int scaledWidth = 0, scaledHeight = 0;
     uint64_t scaledUsedInFrame = 0;
+    // The size it was last drawn at without a scaled copy, and when.
+    int askedWidth = 0, askedHeight = 0;
+    uint64_t askedInFrame = 0;
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
