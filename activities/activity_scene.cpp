@@ -245,6 +245,16 @@ void ActivityScene::markCompleted() {
   awaitingMoveOn_ = true;
 }
 
+ScreenFit ActivityScene::fitField(const std::vector<engine::Node*>& touched,
+                                  const std::vector<engine::Node*>& alsoMoved) {
+  ScreenFit fit = fitOnScreen(
+      shownBoxes(touched), {vw() / 2, vh() / 2},
+      shownBoxes({bar_.prev(), bar_.next(), bar_.home(), bar_.question(), bar_.soundOne(), bar_.soundTwo()}));
+  for (engine::Node* node : touched) fit.apply(node);
+  for (engine::Node* node : alsoMoved) fit.apply(node);
+  return fit;
+}
+
 engine::Sprite* ActivityScene::fadeInPicture(const std::string& path, int z) {
   engine::Sprite* picture = engine::Sprite::create(path);
   picture->setPosition(vw() / 2, vh() / 2);

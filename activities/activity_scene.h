@@ -11,6 +11,7 @@
 #include "activities/activity_values.h"
 #include "activities/celebration.h"
 #include "activities/control_bar.h"
+#include "app/screen_fit.h"
 #include "engine/action/delayed_call.h"
 #include "engine/core/ref.h"
 #include "engine/input/event_listener.h"
@@ -113,6 +114,12 @@ class ActivityScene : public engine::Layer {
   // brings prev and next back) only what it brings back itself appears or
   // answers. A restore still pending brings back the music alone.
   void markCompleted();
+  // Where the screen shows less than the design area (a no-border row): the
+  // pieces a child touches, and `alsoMoved` with them, drawn smaller about the
+  // screen's middle until each touched one lies wholly on screen and clear of
+  // the control bar's shown buttons. Called once the bar is built; the scale
+  // is 1 (nothing moves) where the whole design area shows.
+  ScreenFit fitField(const std::vector<engine::Node*>& touched, const std::vector<engine::Node*>& alsoMoved = {});
   // A picture at the centre that fades in over 0.5 s (the end of a board).
   engine::Sprite* fadeInPicture(const std::string& path, int z);
 

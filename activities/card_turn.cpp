@@ -10,6 +10,9 @@ constexpr double kStep = 0.1;
 void CardTurn::start(std::vector<engine::Node*> cards, std::function<void()> halfway, std::function<void()> end,
                      int restTicks) {
   cards_ = std::move(cards);
+  // A card drawn smaller to fit the screen turns within its own size.
+  restScales_.clear();
+  for (engine::Node* card : cards_) restScales_.push_back(card->getScaleY());
   halfway_ = std::move(halfway);
   end_ = std::move(end);
   restTicks_ = restTicks;
@@ -35,5 +38,5 @@ void CardTurn::tick() {
     if (end) end();
     return;
   }
-  for (engine::Node* card : cards_) card->setScale(scaleX_, 1);
+  for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->setScale(scaleX_ * restScales_[i], restScales_[i]);
 }

@@ -38,6 +38,7 @@ class CardTurn {
   int& ticks_;
   float& scaleX_;
   std::vector<engine::Node*> cards_;
+  std::vector<float> restScales_;  // each card's scale when the turn began
   std::function<void()> halfway_, end_;
   int restTicks_ = 0;
 };

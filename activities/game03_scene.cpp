@@ -38,6 +38,17 @@ void Game03Scene::loadSheets() {
 
 void Game03Scene::buildBackgroundPieces() { buildGrid(); }
 
+// Once the control bar stands: the board fitted to the screen (the whole of
+// it as built where the whole design area shows), then the gate's pulse
+// around its fitted size.
+void Game03Scene::buildField() {
+  std::vector<engine::Node*> touched{head_, gate_};
+  for (int k = 1; k <= kPathPieces; ++k) touched.push_back(pieces_[k]);
+  float s = fitField(touched, {waiting_, cheering_}).scale;
+  gate_->runAction(engine::RepeatForever::create(
+      Sequence::create({ScaleTo::create(0.5, 1.0f * s), ScaleTo::create(0.5, 0.9f * s)})));
+}
+
 void Game03Scene::buildGrid() {
   engine::Size vertical = Sprite::create(kVerticalPiece)->getContentSize();
   engine::Size horizontal = Sprite::create(kHorizontalPiece)->getContentSize();
@@ -56,8 +67,6 @@ void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
   gate_ = Sprite::create("game_3/3_gate_1.png");
   gate_->setPosition(lines.xR, lines.yB + 0.1f * gate_->getContentSize().height);
   addChild(gate_, kGateZ);
-  gate_->runAction(
-      engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.0f), ScaleTo::create(0.5, 0.9f)})));
 
   head_ = Sprite::create("game_3/3_head.png");
   head_->setPosition(lines.xL, lines.yT);

@@ -34,6 +34,7 @@ class Game03Scene : public ActivityScene {
  protected:
   void loadSheets() override;
   void buildBackgroundPieces() override;
+  void buildField() override;
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchMoved(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch, TouchEnd how) override;

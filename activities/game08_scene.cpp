@@ -29,6 +29,10 @@ void Game08Scene::buildBackgroundPieces() {
   deal();
 }
 
+// Once the control bar stands: the table fitted to the screen (as laid where
+// the whole design area shows); a turned card squares up to that size.
+void Game08Scene::buildField() { cardScale_ = fitField({cards_ + 1, cards_ + 1 + kCards}).scale; }
+
 // A random order of the six cards; the first two get the first picture drawn,
 // the next two the second, the last two the third.
 void Game08Scene::deal() {
@@ -114,7 +118,7 @@ void Game08Scene::fn_callOpen() {
 }
 
 void Game08Scene::squareAllCards() {
-  for (int k = 1; k <= kCards; ++k) cards_[k]->setScale(1, 1);
+  for (int k = 1; k <= kCards; ++k) cards_[k]->setScale(cardScale_, cardScale_);
 }
 
 void Game08Scene::fn_callClose() {

@@ -47,6 +47,7 @@ class Game08Scene : public ActivityScene {
 
  protected:
   void buildBackgroundPieces() override;
+  void buildField() override;
   bool onTouchBegan(engine::Touch* touch) override;
 
  private:
@@ -60,4 +61,5 @@ class Game08Scene : public ActivityScene {
   CardTurn open2Turn_{this, "fn_open2", s_.open2Ticks, s_.open2ScaleX};
   CardTurn closeTurn_{this, "fn_close", s_.closeTicks, s_.closeScaleX};
   engine::Sprite* cards_[kCards + 1] = {};
+  float cardScale_ = 1;  // a card's size at rest: below 1 where the table is fitted to a short screen
 };

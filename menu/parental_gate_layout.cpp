@@ -4,6 +4,7 @@
 // and the prompt and slot labels.
 #include <algorithm>
 
+#include "app/screen_fit.h"
 #include "engine/app/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
@@ -101,4 +102,12 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   promptLabel_ = grayLabel("ONE, TWO, THREE", vw / 1920 * 55);
   promptLabel_->setPosition(panel.width / 2, 0.74f * panel.height);
   lockPanel_->addChild(promptLabel_);
+
+  // Where the screen shows less than the design area, the panel and its close
+  // button (the title is in the panel's picture) are drawn smaller, so that
+  // every control lies wholly on screen; the backdrop covers it all anyway.
+  ScreenFit fit = fitOnScreen(shownBoxes({lockPanel_, lockClose_}), {vw / 2, vh / 2});
+  for (Node* item : std::initializer_list<Node*>{lockPanel_, lockClose_}) fit.apply(item);
+  for (Node* key : lockKeys_) fit.apply(key);
+  for (Node* slot : answerSlots_) fit.apply(slot);
 }

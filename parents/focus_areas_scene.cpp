@@ -1,9 +1,11 @@
 #include "parents/focus_areas_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/numbered_path.h"
+#include "app/screen_fit.h"
 #include "app/screens.h"
 #include "engine/app/director.h"
 #include "parents/catalogue.h"
@@ -23,6 +25,10 @@ struct RingSpot {
 constexpr RingSpot kRing[FocusAreasScene::kAreas] = {
     {-0.18f, 0.322f}, {0.18f, 0.322f}, {0.306f, 0}, {0.18f, -0.322f}, {-0.18f, -0.322f}, {-0.306f, 0},
 };
+
+// The header "For parents, Focus area i of 6" in the picture's top-left, as
+// fractions of the picture's box from its lower-left corner.
+constexpr float kHeaderX = 0.058f, kHeaderY = 0.797f, kHeaderWidth = 0.197f, kHeaderHeight = 0.107f;
 
 std::string buttonPicture(int area) { return numberedPath("0_moreSection/buttons/bn_focusArea_%d_0.png", area); }
 std::string pressedPicture(int area) { return numberedPath("0_moreSection/buttons/bn_focusArea_%d_1.png", area); }
@@ -68,9 +74,33 @@ bool FocusAreasScene::init() {
     highlights_[area - 1] = highlight;
   }
   for (int area = 2; area <= kAreas; ++area) highlights_[area - 1]->setVisible(false);
+  fitOnScreen(W, H);
 
   parents::listenForKeyPresses(this, [this] { bn_close_tapped(); });
   return true;
+}
+
+// Where the screen shows less than the design area, the picture and its ring
+// of buttons are drawn smaller about the centre, so that the header and every
+// button lie wholly on screen and clear of the corner buttons. Where the
+// smaller picture leaves edges bare, a copy at covering size fills them (the
+// pictures share their soft edges).
+void FocusAreasScene::fitOnScreen(float W, float H) {
+  engine::Rect picture = background_->getBoundingBox();
+  std::vector<engine::Rect> seen = shownBoxes({areaButtons_.begin(), areaButtons_.end()});
+  seen.push_back({picture.minX() + kHeaderX * picture.size.width, picture.minY() + kHeaderY * picture.size.height,
+                  kHeaderWidth * picture.size.width, kHeaderHeight * picture.size.height});
+  ScreenFit fit = ::fitOnScreen(seen, {W / 2, H / 2}, shownBoxes({corner_.privacy, corner_.other, corner_.close}));
+  if (fit.scale == 1) return;
+  fit.apply(background_);
+  for (engine::MenuItemImage* button : areaButtons_) fit.apply(button);
+  engine::Rect fitted = background_->getBoundingBox();
+  if (fitted.minX() > 0 || fitted.minY() > 0 || fitted.maxX() < W || fitted.maxY() < H) {
+    auto* edges = engine::Sprite::create(backgroundPicture(1));
+    edges->setPosition(W / 2, H / 2);
+    edges->setScale(std::max(W / picture.size.width, H / picture.size.height));
+    addChild(edges, 0);
+  }
 }
 
 void FocusAreasScene::bn_focusArea_tapped(int area) {

@@ -33,6 +33,8 @@ class FocusAreasScene : public engine::Layer {
   engine::Sprite* getHighlight(int area) const { return highlights_.at(area - 1); }
 
  private:
+  void fitOnScreen(float W, float H);
+
   // Non-owning: the node tree owns them.
   engine::Sprite* background_ = nullptr;
   parents::CornerButtons corner_;
