@@ -1,10 +1,12 @@
 // tovelark: the game in a window, or headless with a virtual clock; takes
 // input scripts and prints a trace (see the README).
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <random>
 
+#include "engine/backend/sdl/sdl_offscreen_backend.h"
 #include "engine/backend/sdl/sdl_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/time_epsilon.h"
@@ -22,6 +24,7 @@
 namespace {
 constexpr double kHeadlessDefaultSeconds = 10;
 constexpr double kMonkeyDefaultSeconds = 600;
+constexpr int kMonkeyDrawEvery = 15;  // frames: four drawn a second of game time
 
 // The gallery: every key moment as NN-moment.png and NN-moment.dump, and the
 // view's sizes (frame, design, visible) in view.txt.
@@ -63,6 +66,10 @@ int main(int argc, char** argv) {
   if (options.monkey && (options.autoplay || !options.scriptPath.empty())) {
     std::fprintf(stderr, "tovelark: --monkey plays alone: no --autoplay or --script with it\n%s",
                  runnerUsage().c_str());
+    return 2;
+  }
+  if (options.sdlDevices && !options.monkey) {
+    std::fprintf(stderr, "tovelark: --sdl-devices goes with --monkey\n%s", runnerUsage().c_str());
     return 2;
   }
   if (!options.galleryDir.empty() && (!options.autoplay || !makeDirectories(options.galleryDir, 0755))) {
@@ -139,6 +146,13 @@ int main(int argc, char** argv) {
   if (options.monkey) {
     if (!options.trace) engine::setLogToStderr(false);  // hours of random input: only the summary
     uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    if (options.sdlDevices) {
+      ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // mixed, never heard: hours of random sound
+      int w = options.frameWidth, h = options.frameHeight;
+      sessionOptions.makeBackend = [w, h] {
+        return engine::sdl::makeOffscreenBackend(engine::Size(float(w), float(h)), kMonkeyDrawEvery);
+      };
+    }
     int status = runMonkey(sessionOptions, options.seconds.value_or(kMonkeyDefaultSeconds), seed, stdout);
     engine::trace::clearSinks();
     return status;

@@ -23,8 +23,8 @@ constexpr uint64_t kMinFrameSide = 16, kMaxFrameSide = 8192;
 
 std::string runnerUsage() {
   return "usage: tovelark [--frame WxH] [--fullscreen] [--headless] [--seconds S] [--script FILE|-]\n"
-         "                [--autoplay [--gallery DIR]] [--monkey] [--trace] [--seed N] [--data-dir DIR]\n"
-         "                [--assets DIR] [--frame-times FILE] [--safe-insets L,T,R,B]\n"
+         "                [--autoplay [--gallery DIR]] [--monkey [--sdl-devices]] [--trace] [--seed N]\n"
+         "                [--data-dir DIR] [--assets DIR] [--frame-times FILE] [--safe-insets L,T,R,B]\n"
          "                [--help] [--version]\n";
 }
 
@@ -48,6 +48,9 @@ std::string runnerHelp() {
          "  --monkey         random input, headless, launching again whenever the game ends;\n"
          "                   fails (exit 5) on a screen it cannot leave or a growing heap\n"
          "                   (default 600 s of game time)\n"
+         "  --sdl-devices    with --monkey: every picture decoded (ahead on the preparer's thread\n"
+         "                   too), a frame drawn now and then and every sound mixed, through SDL's\n"
+         "                   offscreen renderer and audio driver (dummy unless SDL_AUDIODRIVER says)\n"
          "  --trace          print what happens (scenes, sounds, analytics, log) on standard output\n"
          "  --seed N         a seeded random source, so that a run can be repeated exactly\n"
          "  --data-dir DIR   where the saved settings and the analytics log live\n"
@@ -95,6 +98,8 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
     } else if (arg == "--monkey") {
       o->monkey = true;
       o->headless = true;
+    } else if (arg == "--sdl-devices") {
+      o->sdlDevices = true;
     } else if (arg == "--frame") {
       if (!value(&v)) return false;
       std::string_view frame = v;

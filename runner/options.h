@@ -19,6 +19,7 @@ struct RunnerOptions {
   bool fullscreen = false;          // a window over the whole display, its size the frame
   bool autoplay = false;            // the game plays itself (see runner/autoplay.h)
   bool monkey = false;              // random input, headless (see runner/monkey.h)
+  bool sdlDevices = false;          // with monkey: SDL's decoders, renderer and mixer on the virtual clock
   std::string galleryDir;           // with autoplay: a screenshot and a dump of every key moment go here
   std::array<int, 4> safeInsets{};  // pixels from the left, top, right, bottom: a display cutout
   std::string frameTimesPath;       // in a window: one line per shown frame goes here (runner/frame_times.h)

@@ -27,6 +27,20 @@ TEST(Monkey, ASeededRunHoldsUpAndRepeatsExactly) {
   std::filesystem::remove_all(dir);
 }
 
+// The SDL devices: the same play, with every picture decoded and every sound
+// mixed (its heap samples hold pixels, so only the outcome is compared).
+TEST(Monkey, ARunOnTheSdlDevicesHoldsUp) {
+  auto dir = std::filesystem::temp_directory_path() / ("tovelark_monkey_sdl_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  RunResult run = runTovelark("--monkey --sdl-devices --seed 7 --seconds 120 --data-dir " + dir.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("monkey: held up"), std::string::npos) << run.out;
+  RunResult alone = runTovelark("--headless --sdl-devices --data-dir " + dir.string());
+  EXPECT_EQ(alone.status, 2) << alone.out;
+  EXPECT_NE(alone.out.find("--sdl-devices goes with --monkey"), std::string::npos) << alone.out;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Monkey, OnlyAHeapThatKeepsGrowingFailsTheRun) {
   constexpr size_t kMiB = 1 << 20;
   auto samples = [](size_t count, auto bytesAt) {

@@ -4,7 +4,8 @@
 # time) while LAUNCHES further copies start, play half a second and end, one
 # after another. A launch loses something when it finds no store, or a store
 # that is not one (set aside as .corrupt), or sends the first-launch event
-# again. Prints the count of launches and of losses; exits 1 on any loss.
+# again. Prints the count of launches and of losses, and how often the store
+# was replaced between two launches; exits 1 on any loss.
 #   tools/stress/shared_data_folder.sh [TOVELARK [LAUNCHES [RUNNING]]]   (default build/runner/tovelark, 200, 3)
 set -uo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -24,8 +25,11 @@ for i in $(seq 1 "$running"); do
 done
 sleep 1
 
-lost=0 saved=0 readonly=0
+lost=0 saved=0 readonly=0 replaced=0 last_inode=""
 for i in $(seq 1 "$launches"); do
+  inode="$(stat -c %i "$data/tovelark.store" 2>/dev/null)"
+  [[ -n $last_inode && $inode != "$last_inode" ]] && replaced=$((replaced + 1))
+  last_inode=$inode
   log="$work/launch.log"
   "$tovelark" --headless --trace --seconds 0.5 --seed "$i" --data-dir "$data" >"$log" 2>&1
   status=$?
@@ -38,5 +42,6 @@ for i in $(seq 1 "$launches"); do
   if grep -q "its saves are off" "$log"; then readonly=$((readonly + 1)); else saved=$((saved + 1)); fi
 done
 echo "[shared] $launches launches beside $running running copies: $lost lost something;" \
-  "$saved owned the store, $readonly played with saves off"
+  "$saved owned the store, $readonly played with saves off; the store was replaced by a save" \
+  "between at least $replaced of them"
 (( lost == 0 ))
