@@ -80,6 +80,27 @@ TEST(SdlAudioDeviceTest, PlaysMusicAndEffectsOnTheDummyDriver) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+// The audio focus lost and back: the music and the playing effects hold
+// where they are and go on from there.
+TEST(SdlAudioDeviceTest, PauseAllHoldsMusicAndEffectsAndResumeAllGoesOn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudioDevice audio;
+  ASSERT_FALSE(audio.silent());
+  std::string wav = writeSilentWav("held.wav");
+  audio.playMusic(wav, true);
+  audio.playEffect(wav);
+  audio.pauseAll();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);  // held, not stopped
+  audio.resumeAll();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  audio.stopMusic();
+  audio.stopAllEffects();
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 // As inside an APK: the sounds exist for SDL only.
 TEST(SdlAudioDeviceTest, ReadsMusicAndEffectsThroughSdl) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
