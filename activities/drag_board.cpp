@@ -91,6 +91,10 @@ void DragBoardScene::buildBoard() {
     heart_->setVisible(false);
     addChild(heart_, kTargetZ);
   }
+  // On a short screen the targets (and the pieces placed on them) are drawn
+  // smaller about the middle, on screen and clear of the control bar; the
+  // holder keeps its corner and its size.
+  fit_ = fitField({targets_ + 1, targets_ + 1 + count}, {heart_}).scale;
   for (int k = 1; k <= count; ++k) {
     pieces_[k] = createPicture(role(k).picture, nameOf(role(k).picture, k));
     pieces_[k]->setScale(role(k).holderScale);
@@ -133,7 +137,7 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
   if (state_.pieces[k] == DragBoardState::kOffered) {
     if (state_.wrongDrops > 2) startHint(k);
     pieces_[k]->setPosition(at);
-    pieces_[k]->setScale(role(k).dragScale);
+    pieces_[k]->setScale(fit_ * role(k).dragScale);
     pieces_[k]->setLocalZOrder(kDraggedZ);
     state_.dragging = k;
     state_.takenAt = at;
@@ -146,7 +150,7 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
 
 // One pulse at a time, around the target's own scale: a target drawn at 0.7 pulses around 0.7.
 void DragBoardScene::startHint(int k) {
-  float s = role(k).targetScale;
+  float s = fit_ * role(k).targetScale;
   auto pulse =
       Sequence::create({ScaleTo::create(0.1, 1.1f * s), ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s),
                         ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s), DelayTime::create(0.5)});
@@ -157,7 +161,7 @@ void DragBoardScene::startHint(int k) {
 // Back to its drawn size, so the next drop is judged against the target the child sees.
 void DragBoardScene::stopHint(int k) {
   targets_[k]->stopAllActions();
-  targets_[k]->setScale(role(k).targetScale);
+  targets_[k]->setScale(fit_ * role(k).targetScale);
 }
 
 void DragBoardScene::tapPlaced(int k) {
@@ -176,7 +180,7 @@ void DragBoardScene::onTouchMoved(engine::Touch* touch) {
   int k = state_.dragging;
   if (k > 0 && state_.pieces[k] == DragBoardState::kOffered) {
     pieces_[k]->setPosition(at);
-    pieces_[k]->setScale(role(k).dragScale);
+    pieces_[k]->setScale(fit_ * role(k).dragScale);
     if (movedAway(at)) state_.dragged = true;
   }
 }
@@ -250,8 +254,8 @@ void DragBoardScene::startLoop(int k) {
 void DragBoardScene::showHeart() {
   if (!heart_) return;
   heart_->setVisible(true);
-  heart_->runAction(
-      engine::RepeatForever::create(Sequence::create({ScaleTo::create(0.5, 1.1f), ScaleTo::create(0.5, 0.9f)})));
+  heart_->runAction(engine::RepeatForever::create(
+      Sequence::create({ScaleTo::create(0.5, 1.1f * fit_), ScaleTo::create(0.5, 0.9f * fit_)})));
 }
 
 void DragBoardScene::putBackUnjudged(int k) {

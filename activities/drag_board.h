@@ -83,4 +83,5 @@ class DragBoardScene : public ActivityScene {
   engine::Sprite* targets_[kMaxDragPieces + 1] = {};
   engine::Sprite* pieces_[kMaxDragPieces + 1] = {};
   engine::Sprite* heart_ = nullptr;
+  float fit_ = 1;  // the targets' and placed pieces' size: below 1 where the board is fitted to a short screen
 };

@@ -39,7 +39,12 @@ void Game05Scene::buildBackgroundPieces() {
   addChild(readyMark_, kBadgeZ);
 }
 
-void Game05Scene::buildField() { s_.roundsWon = 0; }
+// On a short screen the cards and their badge are drawn smaller about the
+// middle, on screen and clear of the control bar.
+void Game05Scene::buildField() {
+  fitField({cards_ + 1, cards_ + 1 + kCards}, {readyMark_});
+  s_.roundsWon = 0;
+}
 
 std::vector<engine::DelayedCall> Game05Scene::introStepsAfterTune() {
   return {{0, [this] { fn_setStage(); }}};
@@ -103,7 +108,8 @@ void Game05Scene::foundTarget() {
   if (s_.roundsWon == kRounds) markCompleted();
 
   engine::Sprite* found = cards_[k];
-  engine::Size size = found->getContentSize();
+  engine::Size content = found->getContentSize();
+  engine::Size size(content.width * found->getScaleY(), content.height * found->getScaleY());  // at rest, fitted or not
   readyMark_->setOpacity(1);
   readyMark_->setPosition(found->getPositionX() + kBadgeOffset * size.width,
                           found->getPositionY() - kBadgeOffset * size.height);

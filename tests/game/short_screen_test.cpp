@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/drag_board.h"
 #include "activities/game03_scene.h"
+#include "activities/game05_scene.h"
 #include "activities/game08_scene.h"
 #include "activity_fixture.h"
 #include "app/screens.h"
@@ -182,5 +184,40 @@ TEST_F(ShortScreenTest, TheBoardsOfActivitiesThreeAndEightFitAndAnswer) {
     game->advance(0.4);
     EXPECT_FLOAT_EQ(eight->card(2)->getScaleX(), rest);
     EXPECT_FLOAT_EQ(eight->card(2)->getScaleY(), rest);
+  }
+}
+
+// The drag boards (1, 2, 4 and 7) and activity 5's cards: every target, and
+// every piece once placed on it, on screen and under no button of the control
+// bar; a piece dragged from the holder to its target is placed there.
+TEST_F(ShortScreenTest, TheDragBoardsAndTheCardsOfActivityFiveFitAndAnswer) {
+  for (const Frame& f : kFrames) {
+    SCOPED_TRACE(name(f));
+    for (int number : {1, 2, 4, 7}) {
+      SCOPED_TRACE("activity " + std::to_string(number));
+      launchAt(f);
+      auto* b = static_cast<DragBoardScene*>(enterActivity(number));
+      std::vector<Node*> targets;
+      for (int k = 1; k <= b->state().count; ++k) targets.push_back(b->target(k));
+      if (f.noBorder) {
+        expectOnScreenAndClear(boxesOf(targets), controlBarNodes(), "target");
+      } else {
+        EXPECT_FLOAT_EQ(targets[0]->getScale(), b->table().pieces[1].targetScale);
+      }
+      while (int k = b->state().offered()) {
+        game->drag(centreInWorld(b->holder()), centreInWorld(b->target(k)), 0.3);
+        ASSERT_EQ(b->state().pieces[k], DragBoardState::kPlaced) << "piece " << k;
+        if (f.noBorder) expectOnScreenAndClear(boxesOf({b->piece(k)}), controlBarNodes(), "placed piece");
+      }
+    }
+    launchAt(f);
+    auto* five = static_cast<Game05Scene*>(enterActivity(5));
+    std::vector<Node*> cards;
+    for (int k = 1; k <= 3; ++k) cards.push_back(five->card(k));
+    if (f.noBorder) {
+      expectOnScreenAndClear(boxesOf(cards), controlBarNodes(), "activity 5 card");
+    } else {
+      EXPECT_EQ(five->card(1)->getScale(), 1);
+    }
   }
 }
