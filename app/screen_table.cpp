@@ -52,6 +52,7 @@ std::vector<std::string> ScreenTable::picturesNear(std::string_view name) const 
     append(pictures, activity(nextActivity(here->activity)));
   }
   for (const std::string& next : here->leadsTo) append(pictures, named(next));
+  for (const std::string& later : here->readyAhead) append(pictures, named(later));
   return pictures;
 }
 
@@ -63,6 +64,8 @@ std::vector<std::string> ScreenTable::problems() const {
       found.push_back(r.name + " has more than one row");
     for (const std::string& next : r.leadsTo)
       if (!named(next)) found.push_back(r.name + " leads to " + next + ", which is no screen");
+    for (const std::string& later : r.readyAhead)
+      if (!named(later)) found.push_back(r.name + " makes " + later + " ready ahead, which is no screen");
     if (r.activity == 0) continue;
     ++activities;
     if (!activity(r.next)) found.push_back(r.name + "'s next is " + std::to_string(r.next) + ", which is no activity");

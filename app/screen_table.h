@@ -22,6 +22,9 @@ struct ScreenRow {
   engine::Layer* (*newLayer)() = nullptr;  // the screen's layer, built; null when the build fails
   std::vector<std::string> pictures;       // asset folders and single pictures, relative paths
   std::vector<std::string> leadsTo;        // screens its buttons open in one step, besides the ring
+  // Screens two steps on whose pictures are made ready while it shows too
+  // (the splash: the menu's play, so that no first entry of a session is cold).
+  std::vector<std::string> readyAhead = {};
 };
 
 class ScreenTable {
@@ -39,7 +42,8 @@ class ScreenTable {
   int previousActivity(int number) const;
 
   // The pictures of the screen called `name` and of every screen in reach
-  // in one step: prev and next for an activity, then where it leads.
+  // in one step: prev and next for an activity, then where it leads, then
+  // those it makes ready ahead.
   std::vector<std::string> picturesNear(std::string_view name) const;
 
   // What is wrong with the rows (a lead or a next naming no screen, an

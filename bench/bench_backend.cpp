@@ -9,6 +9,7 @@ engine::TextureInfo RecordingDevice::loadTexture(const std::string& fullPath) {
 }
 
 engine::TextureInfo RecordingDevice::renderText(const engine::TextRequest& request) {
+  ++textsRendered;
   engine::TextureInfo info = SdlRenderDevice::renderText(request);
   if (info.ok()) sources[info.id] = TextureSource{{}, request};
   return info;
@@ -50,10 +51,18 @@ void RecordingDevice::setClipRect(const engine::Rect* pixels) {
   SdlRenderDevice::setClipRect(pixels);
 }
 
+namespace {
+std::unique_ptr<RecordingDevice> drawingDevice() {
+  auto device = std::make_unique<RecordingDevice>();
+  device->openOffscreen();
+  device->setDrawing(true);
+  return device;
+}
+}  // namespace
+
 BenchBackend::BenchBackend(int frameWidth, int frameHeight)
-    : frame_(float(frameWidth), float(frameHeight)), device_(std::make_unique<RecordingDevice>()) {
-  device_->openOffscreen();
-  device_->setDrawing(true);
+    : HeadlessBackend(engine::Size(float(frameWidth), float(frameHeight)), drawingDevice()) {
+  openView("bench", frameWidth, frameHeight);
 }
 
 }  // namespace bench

@@ -40,33 +40,15 @@ class RecordingDevice : public engine::sdl::SdlRenderDevice {
   void setClipRect(const engine::Rect* pixelsOrNull) override;
 
   bool recording = false;
+  size_t textsRendered = 0;
   std::vector<DrawCall> calls;
   std::unordered_map<engine::TextureId, TextureSource> sources;
 };
 
-class BenchBackend : public engine::Backend {
+class BenchBackend : public engine::HeadlessBackend {
  public:
   BenchBackend(int frameWidth, int frameHeight);
-  engine::RenderDevice& render() override { return *device_; }
-  engine::AudioDevice& audio() override { return audio_; }
-  bool openView(const std::string&, int, int) override { return true; }
-  bool hasView() const override { return true; }
-  engine::Size frameSize() const override { return frame_; }
-  void pumpEvents(engine::EventReceiver&) override {}
-  double now() override { return frames_ / 60.0; }
-  double waitNextFrame() override {
-    ++frames_;
-    return 1 / 60.0;
-  }
-  bool realTime() const override { return false; }
-
-  RecordingDevice& device() { return *device_; }
-
- private:
-  engine::Size frame_;
-  std::unique_ptr<RecordingDevice> device_;
-  engine::SilentAudioDevice audio_;
-  unsigned long long frames_ = 0;
+  RecordingDevice& device() { return static_cast<RecordingDevice&>(render()); }
 };
 
 }  // namespace bench

@@ -2,9 +2,14 @@
 // screen for the first time: building its scene (where its pictures are
 // loaded), asking for the change and the frame that starts it, without that
 // frame's drawing. Cold: from an empty scene with nothing loaded. Prepared:
-// from the screen it is reached from in play, after two seconds there, so
-// that whatever is made ready ahead of time is ready.
+// from the screen it is reached from in play, after two seconds there (of
+// game time and of the machine's: the worker that decodes ahead keeps real
+// time, however fast the virtual clock runs), so that whatever is made
+// ready ahead of time is ready. The counters say what the entry still made
+// on the main thread: pictures decoded, texts rendered.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "bench/bench_game.h"
 #include "engine/app/director.h"
@@ -16,20 +21,30 @@ namespace {
 void BM_FirstEntry(benchmark::State& state, std::string screen, bool prepared) {
   bench::BenchGame game;
   const bench::BenchScreen& target = bench::benchScreen(screen);
+  size_t decoded = 0, texts = 0;
   for (auto _ : state) {
     state.PauseTiming();
     game.goNowhere();
     game.director().getSpriteFrameCache().removeSpriteFrames();
     game.director().getTextureCache().removeAll();
-    if (prepared) game.go(target.before, 2);
+    if (prepared) {
+      const auto start = std::chrono::steady_clock::now();
+      game.go(target.before, 2);
+      while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) game.frames(1);
+    }
     game.device().setDrawing(false);
+    const size_t decodedBefore = game.device().decodedOnMainThread(), textsBefore = game.device().textsRendered;
     state.ResumeTiming();
     game.director().replaceScene(target.make());
     game.session().frame();
     state.PauseTiming();
+    decoded += game.device().decodedOnMainThread() - decodedBefore;
+    texts += game.device().textsRendered - textsBefore;
     game.device().setDrawing(true);
     state.ResumeTiming();
   }
+  state.counters["decoded"] = double(decoded) / double(state.iterations());
+  state.counters["texts"] = double(texts) / double(state.iterations());
 }
 
 const bool registered = [] {

@@ -21,7 +21,9 @@ const ScreenTable& gameScreens() {
        .screen = ScreenName::kSplash,
        .newLayer = newScreenLayer<SplashScene>,
        .pictures = {"mainMenu/bg_splash.png"},
-       .leadsTo = {"MainMenuScene"}},
+       .leadsTo = {"MainMenuScene"},
+       // Its second is time enough to decode the menu and the menu's play.
+       .readyAhead = {"Game01Scene"}},
       // The menu shows one of activity 7's sheets, and the parental gate over it
       // (its folder also holds the splash's background, which it does not show).
       {.name = "MainMenuScene",

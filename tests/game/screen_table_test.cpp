@@ -24,9 +24,15 @@ ScreenRow activity(const char* name, int number, int next) {
   return row;
 }
 
-// Three activities in a ring 1 -> 3 -> 2 -> 1 and a menu they all lead to.
+// Three activities in a ring 1 -> 3 -> 2 -> 1, a menu they all lead to, and
+// a first screen that leads to the menu and makes the menu's play ready too.
 ScreenTable smallRing() {
   return ScreenTable({
+      {.name = "First",
+       .screen = ScreenName::kSplash,
+       .pictures = {"first"},
+       .leadsTo = {"Menu"},
+       .readyAhead = {"One"}},
       {.name = "Menu", .screen = ScreenName::kMainMenu, .pictures = {"menu"}, .leadsTo = {"One"}},
       {.name = "One", .activity = 1, .next = 3, .pictures = {"common", "one"}, .leadsTo = {"Menu"}},
       {.name = "Two", .activity = 2, .next = 1, .pictures = {"two"}, .leadsTo = {"Menu"}},
@@ -46,8 +52,9 @@ TEST(ScreenTable, PrevIsTheActivityWhoseNextItIs) {
   }
 }
 
-TEST(ScreenTable, PicturesNearAScreenAreItsOwnThenPrevNextAndWhereItLeads) {
+TEST(ScreenTable, PicturesNearAScreenAreItsOwnThenPrevNextWhereItLeadsAndWhatItMakesReady) {
   ScreenTable table = smallRing();
+  EXPECT_EQ(table.picturesNear("First"), (Pictures{"first", "menu", "common", "one"}));
   EXPECT_EQ(table.picturesNear("One"), (Pictures{"common", "one", "two", "three", "menu"}));
   EXPECT_EQ(table.picturesNear("Menu"), (Pictures{"menu", "common", "one"}));
   EXPECT_EQ(table.picturesNear("Nowhere"), Pictures{});
@@ -59,7 +66,7 @@ TEST(ScreenTable, ScreensAreFoundByNameAndActivitiesByNumber) {
   ASSERT_NE(table.row(ScreenName::kMainMenu), nullptr);
   EXPECT_EQ(table.row(ScreenName::kMainMenu)->name, "Menu");
   EXPECT_EQ(table.row(ScreenName::kActivity), nullptr);
-  EXPECT_EQ(table.row(ScreenName::kSplash), nullptr);
+  EXPECT_EQ(table.row(ScreenName::kFocusAreas), nullptr);
   ASSERT_NE(table.activity(3), nullptr);
   EXPECT_EQ(table.activity(3)->name, "Three");
   EXPECT_EQ(table.activity(0), nullptr);
@@ -83,6 +90,9 @@ TEST(ScreenTable, AFaultyTableNamesEachFault) {
       {"two rings",
        {activity("One", 1, 2), activity("Two", 2, 1), activity("Three", 3, 3)},
        {"the ring from activity 1 closes after 2 of 3 activities"}},
+      {"making no screen ready",
+       {{.name = "Menu", .screen = ScreenName::kMainMenu, .pictures = {}, .leadsTo = {}, .readyAhead = {"Gone"}}},
+       {"Menu makes Gone ready ahead, which is no screen"}},
       {"a name twice",
        {screen("Menu", ScreenName::kMainMenu), screen("Menu", ScreenName::kSplash)},
        {"Menu has more than one row", "Menu has more than one row"}},

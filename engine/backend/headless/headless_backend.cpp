@@ -5,9 +5,12 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(Size frameSize)
-    : frame_(frameSize),
-      render_(std::make_unique<OnDemandRenderDevice>()),
-      audio_(std::make_unique<SilentAudioDevice>()) {}
+    : HeadlessBackend(frameSize, std::make_unique<OnDemandRenderDevice>()) {
+  onDemand_ = static_cast<OnDemandRenderDevice*>(render_.get());
+}
+
+HeadlessBackend::HeadlessBackend(Size frameSize, std::unique_ptr<RenderDevice> device)
+    : frame_(frameSize), render_(std::move(device)), audio_(std::make_unique<SilentAudioDevice>()) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
@@ -32,6 +35,8 @@ double HeadlessBackend::waitNextFrame() {
   return kFrameSeconds;
 }
 
-void HeadlessBackend::setCapturing(bool on) { static_cast<OnDemandRenderDevice&>(*render_).setCapturing(on); }
+void HeadlessBackend::setCapturing(bool on) {
+  if (onDemand_) onDemand_->setCapturing(on);
+}
 
 }  // namespace engine

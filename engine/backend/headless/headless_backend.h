@@ -20,10 +20,15 @@ class SilentAudioDevice : public AudioDevice {
   void setEffectsVolume(float) override {}
 };
 
+class OnDemandRenderDevice;
+
 class HeadlessBackend : public Backend {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   explicit HeadlessBackend(Size frameSize);
+  // With a device of its own that draws every frame: an offscreen SDL device,
+  // which also decodes pictures ahead (benchmarks; tests of what is ready when).
+  HeadlessBackend(Size frameSize, std::unique_ptr<RenderDevice> device);
   ~HeadlessBackend() override;
 
   RenderDevice& render() override { return *render_; }
@@ -49,6 +54,7 @@ class HeadlessBackend : public Backend {
   bool viewOpen_ = false;
   unsigned long long frames_ = 0;
   std::unique_ptr<RenderDevice> render_;
+  OnDemandRenderDevice* onDemand_ = nullptr;  // the default device
   std::unique_ptr<AudioDevice> audio_;
 };
 

@@ -72,6 +72,11 @@ void PicturePreparer::finish() {
   changed_.wait(lock, [&] { return queue_.empty() && decoding_.empty(); });
 }
 
+bool PicturePreparer::isReady(const std::string& fullPath) {
+  std::lock_guard lock(mutex_);
+  return ready_.count(fullPath) != 0;
+}
+
 size_t PicturePreparer::readyCount() {
   std::lock_guard lock(mutex_);
   return ready_.size();

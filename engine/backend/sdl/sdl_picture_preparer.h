@@ -35,6 +35,7 @@ class PicturePreparer {
   // Waits until every picture asked for is decoded (tests, benchmarks).
   void finish();
   size_t readyCount();
+  bool isReady(const std::string& fullPath);
 
  private:
   void work();

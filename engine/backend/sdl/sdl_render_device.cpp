@@ -142,7 +142,10 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& fullPath) {
     return info;
   }
   FramePixels pixels = preparer_.take(fullPath);
-  if (!pixels) pixels = decodePicture(fullPath);
+  if (!pixels) {
+    pixels = decodePicture(fullPath);
+    ++decodedHere_;
+  }
   if (!pixels) {
     logPictureProblem(fullPath, pixels.problem, pixels.width, pixels.height);
     return {};
@@ -168,6 +171,10 @@ void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths)
   for (const std::string& path : fullPaths)
     if (!ahead_.count(path)) toDecode.push_back(path);
   preparer_.prepare(toDecode);
+}
+
+bool SdlRenderDevice::readyAhead(const std::string& fullPath) {
+  return ahead_.count(fullPath) || preparer_.isReady(fullPath);
 }
 
 void SdlRenderDevice::makeTexturesAhead() {

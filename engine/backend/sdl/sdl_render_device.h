@@ -100,6 +100,10 @@ class SdlRenderDevice : public RenderDevice {
   PicturePreparer& preparer() { return preparer_; }
   // How many textures were made ahead and are not loaded yet (tests).
   size_t texturesAhead() const { return ahead_.size(); }
+  // Whether the picture is decoded (or made a texture) ahead, waiting to be loaded.
+  bool readyAhead(const std::string& fullPath);
+  // Pictures decoded by loadTexture itself, on the main thread, since the device opened.
+  size_t decodedOnMainThread() const { return decodedHere_; }
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
@@ -178,6 +182,7 @@ class SdlRenderDevice : public RenderDevice {
 
   std::unordered_set<std::string> logged_;  // problems reported once per run
   PicturePreparer preparer_;
+  size_t decodedHere_ = 0;
   // Textures made ahead from prepared pictures, by full path, until loaded.
   std::unordered_map<std::string, TextureInfo> ahead_;
   void makeTexturesAhead();
