@@ -87,27 +87,29 @@ class HostActivity : public testing::Test {
     for (jobject local : {back, jobject(viewType), decor, insets, jobject(insetsType), cutout, jobject(cutoutType)})
       if (local) env()->DeleteLocalRef(local);
   }
-  jobject decor() {
+  // The activity's window (a local reference).
+  jobject window() {
     jclass activityType = env()->GetObjectClass(activity);
-    jobject window =
+    jobject w =
         env()->CallObjectMethod(activity, env()->GetMethodID(activityType, "getWindow", "()Landroid/view/Window;"));
-    jclass windowType = env()->GetObjectClass(window);
-    jobject view =
-        env()->CallObjectMethod(window, env()->GetMethodID(windowType, "getDecorView", "()Landroid/view/View;"));
-    for (jobject local : {jobject(windowType), window, jobject(activityType)}) env()->DeleteLocalRef(local);
+    env()->DeleteLocalRef(activityType);
+    return w;
+  }
+  jobject decor() {
+    jobject w = window();
+    jclass windowType = env()->GetObjectClass(w);
+    jobject view = env()->CallObjectMethod(w, env()->GetMethodID(windowType, "getDecorView", "()Landroid/view/View;"));
+    for (jobject local : {jobject(windowType), w}) env()->DeleteLocalRef(local);
     return view;
   }
   int cutoutMode() {
-    jclass activityType = env()->GetObjectClass(activity);
-    jobject window =
-        env()->CallObjectMethod(activity, env()->GetMethodID(activityType, "getWindow", "()Landroid/view/Window;"));
-    jclass windowType = env()->GetObjectClass(window);
+    jobject w = window();
+    jclass windowType = env()->GetObjectClass(w);
     jobject params = env()->CallObjectMethod(
-        window, env()->GetMethodID(windowType, "getAttributes", "()Landroid/view/WindowManager$LayoutParams;"));
+        w, env()->GetMethodID(windowType, "getAttributes", "()Landroid/view/WindowManager$LayoutParams;"));
     jclass paramsType = env()->GetObjectClass(params);
     int mode = env()->GetIntField(params, env()->GetFieldID(paramsType, "layoutInDisplayCutoutMode", "I"));
-    for (jobject local : {jobject(paramsType), params, jobject(windowType), window, jobject(activityType)})
-      env()->DeleteLocalRef(local);
+    for (jobject local : {jobject(paramsType), params, jobject(windowType), w}) env()->DeleteLocalRef(local);
     return mode;
   }
 
