@@ -151,7 +151,7 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
 // One pulse at a time, around the target's own scale: a target drawn at 0.7 pulses around 0.7.
 void DragBoardScene::startHint(int k) {
   float s = fit_ * role(k).targetScale;
-  auto pulse =
+  auto* pulse =
       Sequence::create({ScaleTo::create(0.1, 1.1f * s), ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s),
                         ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s), DelayTime::create(0.5)});
   targets_[k]->stopAllActions();
@@ -167,8 +167,8 @@ void DragBoardScene::stopHint(int k) {
 void DragBoardScene::tapPlaced(int k) {
   if (table_.wigglesWhenTapped)
     for (engine::Sprite* node : {targets_[k], pieces_[k]}) {
-      auto once = Sequence::create({engine::RotateTo::create(0, 0), engine::RotateBy::create(0.1, 10),
-                                    engine::RotateBy::create(0.2, -20), engine::RotateBy::create(0.1, 10)});
+      auto* once = Sequence::create({engine::RotateTo::create(0, 0), engine::RotateBy::create(0.1, 10),
+                                     engine::RotateBy::create(0.2, -20), engine::RotateBy::create(0.1, 10)});
       node->runAction(engine::Repeat::create(once, 2));
     }
   duckAndSpeak(voiceFile(role(k).voice));

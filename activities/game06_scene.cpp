@@ -112,7 +112,7 @@ void Game06Scene::buildScoreBar() {
   s_.headWidth = heads_[1]->getContentSize().width;
   s_.headGap = (vw() - kHitsToWin * s_.headWidth) / (kHitsToWin + 1);
   for (int i = 1; i <= kHitsToWin; ++i)
-    heads_[i]->setPosition(i * s_.headGap + (i - 0.5f) * s_.headWidth, scoreBar_->getPositionY());
+    heads_[i]->setPosition(float(i) * s_.headGap + (float(i) - 0.5f) * s_.headWidth, scoreBar_->getPositionY());
   for (int i = 1; i <= kHitsToWin; ++i) addChild(heads_[i], kHeadZ);
 }
 

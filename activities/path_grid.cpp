@@ -18,20 +18,20 @@ PathGridLines pathGridLines(float vw, float vh, float bgHeight, engine::Size v, 
   return g;
 }
 
-std::array<PathPiece, kPathPieces> pathPieces(const PathGridLines& g) {
+std::array<PathPiece, kPathPieces> pathPieces(const PathGridLines& lines) {
   return {{
-      {4, true, {g.xC, g.yc}},
-      {1, false, {g.leftX, g.yT}},
-      {2, false, {g.rightX, g.yT}},
-      {3, true, {g.xL, g.yc}},
-      {5, true, {g.xR, g.yc}},
-      {6, false, {g.leftX, g.yM}},
-      {7, false, {g.rightX, g.yM}},
-      {9, true, {g.xC, g.yL}},
-      {8, true, {g.xL, g.yL}},
-      {10, true, {g.xR, g.yL}},
-      {11, false, {g.leftX, g.yB}},
-      {12, false, {g.rightX, g.yB}},
+      {4, true, {lines.xC, lines.yc}},
+      {1, false, {lines.leftX, lines.yT}},
+      {2, false, {lines.rightX, lines.yT}},
+      {3, true, {lines.xL, lines.yc}},
+      {5, true, {lines.xR, lines.yc}},
+      {6, false, {lines.leftX, lines.yM}},
+      {7, false, {lines.rightX, lines.yM}},
+      {9, true, {lines.xC, lines.yL}},
+      {8, true, {lines.xL, lines.yL}},
+      {10, true, {lines.xR, lines.yL}},
+      {11, false, {lines.leftX, lines.yB}},
+      {12, false, {lines.rightX, lines.yB}},
   }};
 }
 

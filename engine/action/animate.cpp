@@ -35,14 +35,14 @@ Animation::Animation(const std::vector<SpriteFrame*>& frames, float delay) : del
 }
 
 Animate::Animate(Animation* animation)
-    : ActionInterval(animation->frames().size() * double(animation->delayPerFrame())), animation_(animation) {}
+    : ActionInterval(double(animation->frames().size()) * double(animation->delayPerFrame())), animation_(animation) {}
 
-void Animate::update(float t) {
+void Animate::update(float progress) {
   auto* sprite = dynamic_cast<Sprite*>(target_);
   const auto& frames = animation_->frames();
   if (!sprite || frames.empty()) return;
-  int index = std::min(int(frames.size()) - 1, int(t * frames.size()));
-  if (index == shown_ && t < 1) return;
+  int index = std::min(int(frames.size()) - 1, int(progress * float(frames.size())));
+  if (index == shown_ && progress < 1) return;
   shown_ = index;
   sprite->setSpriteFrame(frames[index].get());
 }

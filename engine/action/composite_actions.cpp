@@ -9,7 +9,7 @@ Sequence::Sequence(const std::vector<Action*>& actions) {
 
 double Sequence::duration() const {
   double total = 0;
-  for (auto& a : actions_) total += a->duration();
+  for (const auto& a : actions_) total += a->duration();
   return total;
 }
 

@@ -13,16 +13,16 @@ void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getPosition();
 }
-void MoveTo::update(float t) {
-  if (target_) target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
+void MoveTo::update(float progress) {
+  if (target_) target_->setPosition(lerp(from_.x, to_.x, progress), lerp(from_.y, to_.y, progress));
 }
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getPosition();
 }
-void MoveBy::update(float t) {
-  if (target_) target_->setPosition(from_.x + by_.x * t, from_.y + by_.y * t);
+void MoveBy::update(float progress) {
+  if (target_) target_->setPosition(from_.x + by_.x * progress, from_.y + by_.y * progress);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -30,10 +30,10 @@ void ScaleTo::startWithTarget(Node* target) {
   fromX_ = target->getScaleX();
   fromY_ = target->getScaleY();
 }
-void ScaleTo::update(float t) {
+void ScaleTo::update(float progress) {
   if (target_) {
-    target_->setScaleX(lerp(fromX_, toX_, t));
-    target_->setScaleY(lerp(fromY_, toY_, t));
+    target_->setScaleX(lerp(fromX_, toX_, progress));
+    target_->setScaleY(lerp(fromY_, toY_, progress));
   }
 }
 
@@ -41,24 +41,24 @@ void RotateTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getRotation();
 }
-void RotateTo::update(float t) {
-  if (target_) target_->setRotation(lerp(from_, to_, t));
+void RotateTo::update(float progress) {
+  if (target_) target_->setRotation(lerp(from_, to_, progress));
 }
 
 void RotateBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getRotation();
 }
-void RotateBy::update(float t) {
-  if (target_) target_->setRotation(from_ + by_ * t);
+void RotateBy::update(float progress) {
+  if (target_) target_->setRotation(from_ + by_ * progress);
 }
 
 void FadeTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   from_ = target->getOpacity();
 }
-void FadeTo::update(float t) {
-  if (target_) target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, t))));
+void FadeTo::update(float progress) {
+  if (target_) target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, progress))));
 }
 
 }  // namespace engine

@@ -30,8 +30,8 @@ void Application::setOverlay(Overlay draw, OverlayTouch touch) {
 void Application::drawOverlay(DrawContext& context) {
   if (g_overlay) g_overlay(context);
 }
-bool Application::overlayTakesTouch(TouchPhase phase, Vec2 p) {
-  return g_overlayTouch ? g_overlayTouch(phase, p) : false;
+bool Application::overlayTakesTouch(TouchPhase phase, Vec2 designPoint) {
+  return g_overlayTouch ? g_overlayTouch(phase, designPoint) : false;
 }
 
 }  // namespace engine

@@ -22,11 +22,11 @@ CurlMesh buildPageCurl(Size page, int columns, int rows, float progress) {
   float fold = page.width + kTilt * page.height - progress * travel;
   // The fold line is straight: its leftmost point is at the top or the bottom edge.
   float foldTop = fold - kTilt * page.height * progress, foldBottom = fold - kTilt * page.height * (1 - progress);
-  mesh.flatUntil =
-      std::max(0.f, std::floor(std::min(foldTop, foldBottom) / (page.width / columns)) * (page.width / columns));
+  mesh.flatUntil = std::max(
+      0.f, std::floor(std::min(foldTop, foldBottom) / (page.width / float(columns))) * (page.width / float(columns)));
   for (int j = 0; j <= rows; ++j)
     for (int i = 0; i <= columns; ++i) {
-      Vec2 p(page.width * i / columns, page.height * j / rows);
+      Vec2 p(page.width * float(i) / float(columns), page.height * float(j) / float(rows));
       float foldX = fold - kTilt * (page.height - p.y) * (1 - progress) - kTilt * p.y * progress;
       float d = p.x - foldX;
       CurlPoint c{p, p, 0, 1};
@@ -102,7 +102,7 @@ TextureId drawPageTurn(DrawContext& context, Scene* outScene, Scene* inScene, fl
   // The flat part left of `flatUntil` goes as one rectangle, so that no seams
   // open between its cells; the cells right of it follow, back to front.
   std::vector<int> indices;
-  const int flatColumns = int(std::lround(mesh.flatUntil / (win.width / mesh.columns)));
+  const int flatColumns = int(std::lround(mesh.flatUntil / (win.width / float(mesh.columns))));
   if (flatColumns > 0) {
     int top = mesh.rows * (mesh.columns + 1);
     int q[6] = {0, flatColumns, top + flatColumns, 0, top + flatColumns, top};

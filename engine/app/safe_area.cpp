@@ -36,7 +36,7 @@ SafeAreaKeeper::~SafeAreaKeeper() {
   keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
 }
 
-void SafeAreaKeeper::keep(std::vector<Node*> nodes) {
+void SafeAreaKeeper::keep(const std::vector<Node*>& nodes) {
   Group group;
   for (Node* node : nodes) {
     if (!node) continue;

@@ -28,7 +28,7 @@ class SafeAreaKeeper {
   // Controls that move together, where they are now: their laid-out places.
   // Their parents sit at the design origin, unscaled (a screen's menus).
   // They are placed for the current insets at once.
-  void keep(std::vector<Node*> group);
+  void keep(const std::vector<Node*>& nodes);
   // Every group again from its laid-out places, for the view's insets now.
   void apply();
   // Every keeper alive: the director calls it when the insets or the frame change.

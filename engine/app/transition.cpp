@@ -41,11 +41,11 @@ std::string TransitionFade::describe() const {
   }
   return text;
 }
-void TransitionFade::drawTransition(DrawContext& context, Scene* outScene, float t) {
+void TransitionFade::drawTransition(DrawContext& context, Scene* outScene, float progress) {
   // First half: the old screen darkens into the colour; second half: the new one appears.
-  Scene* shown = t < 0.5f ? outScene : in_.get();
+  Scene* shown = progress < 0.5f ? outScene : in_.get();
   if (shown) shown->visit(context, Affine(), 255);
-  drawColour(context, colour_, t < 0.5f ? t * 2 : (1 - t) * 2);
+  drawColour(context, colour_, progress < 0.5f ? progress * 2 : (1 - progress) * 2);
 }
 
 TransitionPageTurn* TransitionPageTurn::create(double duration, Scene* scene, bool backwards) {
@@ -58,12 +58,12 @@ bool TransitionPageTurn::init(double duration, Scene* scene, bool backwards) {
 std::string TransitionPageTurn::describe() const {
   return "pageturn " + formatNumber(duration_) + (backwards_ ? " backward" : " forward");
 }
-void TransitionPageTurn::drawTransition(DrawContext& context, Scene* outScene, float t) {
+void TransitionPageTurn::drawTransition(DrawContext& context, Scene* outScene, float progress) {
   // The device lost what its targets held: the frozen page is pictured again.
   uint64_t lost = context.device().contentsLostCount();
   if (lost != lostSeen_) frozenPage_ = 0;
   lostSeen_ = lost;
-  frozenPage_ = drawPageTurn(context, outScene, in_.get(), t, backwards_, frozenPage_);
+  frozenPage_ = drawPageTurn(context, outScene, in_.get(), progress, backwards_, frozenPage_);
 }
 
 }  // namespace engine

@@ -66,9 +66,13 @@ Insets View::getSafeInsets() const {
   return {insets_.left / scaleX_, insets_.top / scaleY_, insets_.right / scaleX_, insets_.bottom / scaleY_};
 }
 
-Vec2 View::frameToDesign(Vec2 p) const { return {p.x / scaleX_, (frame_.height - p.y) / scaleY_}; }
+Vec2 View::frameToDesign(Vec2 framePoint) const {
+  return {framePoint.x / scaleX_, (frame_.height - framePoint.y) / scaleY_};
+}
 
-Vec2 View::designToFrame(Vec2 p) const { return {p.x * scaleX_, frame_.height - p.y * scaleY_}; }
+Vec2 View::designToFrame(Vec2 designPoint) const {
+  return {designPoint.x * scaleX_, frame_.height - designPoint.y * scaleY_};
+}
 
 Affine View::designToFrameTransform() const { return {scaleX_, 0, 0, scaleY_, 0, 0}; }
 

@@ -19,7 +19,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   resolved_.clear();
   listed_.clear();
   std::string joined;
-  for (auto& p : paths) joined += (joined.empty() ? "" : ",") + p;
+  for (const auto& p : paths) joined += (joined.empty() ? "" : ",") + p;
   trace::emit("search.paths", joined);
 }
 
@@ -40,7 +40,10 @@ std::string FileUtils::fullPathForFilename(const std::string& relativePath) cons
   if (cached != resolved_.end()) return cached->second;
   std::string found;
   for (const auto& dir : searchPaths_) {
-    std::string candidate = under(root_, dir + "/" + relativePath);
+    std::string inDir = dir;
+    inDir += '/';
+    inDir += relativePath;
+    std::string candidate = under(root_, inDir);
     if (isFile(candidate)) {
       found = candidate;
       break;

@@ -59,8 +59,8 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, cons
   if (!texture) return 0;
   int added = 0, skipped = sheet.malformed;
   for (auto& [name, rect] : sheet.frames) {
-    bool inside =
-        rect.maxX() <= texture->width() && rect.maxY() <= texture->height() && rect.minX() >= 0 && rect.minY() >= 0;
+    bool inside = rect.maxX() <= float(texture->width()) && rect.maxY() <= float(texture->height()) &&
+                  rect.minX() >= 0 && rect.minY() >= 0;
     if (!inside) {
       ++skipped;
       continue;
@@ -104,10 +104,10 @@ void SpriteFrameCache::removeUnusedSheets(const std::unordered_set<std::string>&
   // A sheet goes whole: held by the texture cache and by its frames here, and by no one else.
   std::unordered_set<Texture*> unused;
   for (auto& [texture, sheet] : sheets)
-    if (!keep.count(texture->path()) && !sheet.frameHeld && texture->referenceCount() == 1 + sheet.frames)
+    if (!keep.contains(texture->path()) && !sheet.frameHeld && texture->referenceCount() == 1 + sheet.frames)
       unused.insert(texture);
   for (auto it = frames_.begin(); it != frames_.end();) {
-    if (!unused.count(it->second->texture())) {
+    if (!unused.contains(it->second->texture())) {
       ++it;
       continue;
     }

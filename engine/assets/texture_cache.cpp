@@ -13,7 +13,7 @@ TextureCache::~TextureCache() { removeAll(); }
 Texture* TextureCache::addImage(const std::string& relativePath) {
   auto it = textures_.find(relativePath);
   if (it != textures_.end()) return it->second;
-  if (missing_.count(relativePath)) return nullptr;
+  if (missing_.contains(relativePath)) return nullptr;
   std::string full = services().fileUtils.fullPathForFilename(relativePath);
   TextureInfo info;
   if (!full.empty()) info = services().renderDevice.loadTexture(full);
@@ -33,7 +33,7 @@ Texture* TextureCache::addImage(const std::string& relativePath) {
 void TextureCache::prepare(const std::vector<std::string>& relativePaths) {
   std::vector<std::string> fullPaths;
   for (const std::string& path : relativePaths) {
-    if (textures_.count(path) || missing_.count(path)) continue;
+    if (textures_.contains(path) || missing_.contains(path)) continue;
     std::string full = services().fileUtils.fullPathForFilename(path);
     if (!full.empty()) fullPaths.push_back(std::move(full));
   }
@@ -44,7 +44,7 @@ int TextureCache::releaseUnused(const std::unordered_set<std::string>& keep) {
   int released = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     Texture* texture = it->second;
-    if (texture->referenceCount() > 1 || keep.count(it->first)) {
+    if (texture->referenceCount() > 1 || keep.contains(it->first)) {
       ++it;
       continue;
     }

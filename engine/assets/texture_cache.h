@@ -31,7 +31,7 @@ class TextureCache {
   Texture* addImage(const std::string& relativePath);
   void removeAll();
   size_t size() const { return textures_.size(); }
-  bool contains(const std::string& relativePath) const { return textures_.count(relativePath) != 0; }
+  bool contains(const std::string& relativePath) const { return textures_.contains(relativePath); }
   // Asks the device to decode these pictures ahead of time (those not loaded
   // yet); nothing else changes until they are asked for with addImage.
   void prepare(const std::vector<std::string>& relativePaths);

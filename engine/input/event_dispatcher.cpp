@@ -64,7 +64,7 @@ void EventDispatcher::cancelAllTouches() {
 
 // Every listener that still holds the touch goes back to its idle state.
 void EventDispatcher::cancel(const Claimed& claimed) {
-  for (auto& l : claimed.listeners) {
+  for (const auto& l : claimed.listeners) {
     if (!l->registered_ || !l->onTouchCancelled) continue;
     auto fn = l->onTouchCancelled;
     fn(claimed.touch.get());
@@ -100,6 +100,7 @@ std::vector<EventListener*> EventDispatcher::orderedFor(Node* root) const {
   // Topmost first; among listeners of one node, the earlier registered first.
   std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<EventListener*> result;
+  result.reserve(ordered.size());
   for (auto& [index, l] : ordered) result.push_back(l);
   return result;
 }

@@ -60,7 +60,7 @@ void Label::render() {
 void Label::draw(DrawContext& context, const Affine& transform, uint8_t opacity) {
   if (!texture_.ok()) return;
   static const float uv[4] = {0, 0, 1, 1};
-  float x = (contentSize_.width - texture_.width) / 2;
+  float x = (contentSize_.width - float(texture_.width)) / 2;
   context.drawQuad(texture_.id, transform, Rect(x, 0, float(texture_.width), float(texture_.height)), uv, color_,
                    opacity);
 }

@@ -78,7 +78,7 @@ void ParticleSystem::update(float dt) {
   elapsed_ += dt;
   bool emitting = s.duration < 0 || elapsed_ < s.duration;
   if (emitting && s.life > 0) {
-    float rate = s.totalParticles / std::max(s.life, 1e-3f);
+    float rate = float(s.totalParticles) / std::max(s.life, 1e-3f);
     emitCounter_ += dt * rate;
     while (emitCounter_ >= 1 && int(particles_.size()) < s.totalParticles) {
       emit();

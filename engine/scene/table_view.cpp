@@ -157,7 +157,7 @@ TableViewCell* TableView::cellAtRow(int row) const {
 
 std::vector<int> TableView::liveRows() const {
   std::vector<int> rows;
-  for (auto& [row, cell] : cells_) rows.push_back(row);
+  for (const auto& [row, cell] : cells_) rows.push_back(row);
   return rows;
 }
 
@@ -259,13 +259,13 @@ bool TableView::insideView(Vec2 world) const { return worldBox(this).containsPoi
 MenuItem* TableView::itemUnder(Vec2 world) const {
   if (!insideView(world)) return nullptr;
   MenuItem* found = nullptr;
-  for (auto& [row, cell] : cells_) findItem(cell.get(), world, found);
+  for (const auto& [row, cell] : cells_) findItem(cell.get(), world, found);
   return found;
 }
 
 TableViewCell* TableView::cellUnder(Vec2 world) const {
   if (!insideView(world)) return nullptr;
-  for (auto& [row, cell] : cells_)
+  for (const auto& [row, cell] : cells_)
     if (cell->isVisible() && worldBox(cell.get()).containsPoint(world)) return cell.get();
   return nullptr;
 }

@@ -93,7 +93,7 @@ class TableView : public Node {
   void releaseAllCells();
   void glide(float dt);
   void stopGliding();
-  float releaseVelocity(double now) const;
+  float releaseVelocity(double time) const;
   bool insideView(Vec2 world) const;
   MenuItem* itemUnder(Vec2 world) const;
   TableViewCell* cellUnder(Vec2 world) const;

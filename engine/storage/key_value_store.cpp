@@ -60,7 +60,7 @@ void KeyValueStore::setFile(const std::string& path) {
 std::string KeyValueStore::serialise(const std::map<std::string, int>& values,
                                      const std::vector<RefusedLine>& refused) {
   std::string text = std::string(kHeader) + "\n";
-  for (auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
+  for (const auto& [key, value] : values) text += key + "=" + std::to_string(value) + "\n";
   for (const RefusedLine& line : refused) text += line.text + "\n";
   return text;
 }

@@ -35,7 +35,7 @@ bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
 
 void Scheduler::pause(const void* owner) { paused_.insert(owner); }
 void Scheduler::resume(const void* owner) { paused_.erase(owner); }
-bool Scheduler::isPaused(const void* owner) const { return paused_.count(owner) > 0; }
+bool Scheduler::isPaused(const void* owner) const { return paused_.contains(owner); }
 
 size_t Scheduler::timerCount() const {
   return std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->dead; });

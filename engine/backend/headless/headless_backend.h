@@ -37,7 +37,7 @@ class HeadlessBackend : public Backend {
   bool hasView() const override { return viewOpen_; }
   Size frameSize() const override { return frame_; }
   void pumpEvents(EventReceiver& receiver) override;
-  double now() override { return frames_ * kFrameSeconds; }
+  double now() override { return double(frames_) * kFrameSeconds; }
   double waitNextFrame() override;
   bool realTime() const override { return false; }
 

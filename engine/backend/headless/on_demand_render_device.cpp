@@ -72,10 +72,10 @@ void OnDemandRenderDevice::setClipRect(const Rect* pixelsOrNull) {
   if (capturing_) real().setClipRect(pixelsOrNull);
 }
 
-void OnDemandRenderDevice::beginFrame(int w, int h) {
+void OnDemandRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   if (!capturing_) return;
   real().setDrawing(true);
-  real().beginFrame(w, h);
+  real().beginFrame(frameWidth, frameHeight);
 }
 void OnDemandRenderDevice::setRenderTarget(TextureId target) {
   if (capturing_) real().setRenderTarget(realId(target));

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/sdl_libraries.h"
@@ -14,7 +15,7 @@ namespace engine::sdl {
 
 int mixerVolume(float volume) {
   if (!(volume > 0)) return 0;  // also NaN
-  return int(std::min(volume, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+  return int(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
 SdlAudioDevice::SdlAudioDevice() {

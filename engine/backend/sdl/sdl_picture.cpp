@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+
 #include "engine/assets/asset_file.h"
 
 namespace engine::sdl {
@@ -12,7 +14,8 @@ bool everyPixelOpaque(const SDL_Surface* s) {
   const Uint32 alpha = s->format->Amask;
   if (!alpha) return true;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] & alpha) != alpha) return false;
   }

@@ -22,7 +22,7 @@ void PicturePreparer::prepare(const std::vector<std::string>& fullPaths) {
     std::lock_guard lock(mutex_);
     wanted_ = std::unordered_set<std::string>(fullPaths.begin(), fullPaths.end());
     for (auto it = ready_.begin(); it != ready_.end();) {
-      if (wanted_.count(it->first)) {
+      if (wanted_.contains(it->first)) {
         ++it;
         continue;
       }
@@ -31,7 +31,7 @@ void PicturePreparer::prepare(const std::vector<std::string>& fullPaths) {
     }
     queue_.clear();
     for (const std::string& path : fullPaths)
-      if (!ready_.count(path) && path != decoding_ && std::find(queue_.begin(), queue_.end(), path) == queue_.end())
+      if (!ready_.contains(path) && path != decoding_ && std::find(queue_.begin(), queue_.end(), path) == queue_.end())
         queue_.push_back(path);
     if (!worker_ && !queue_.empty())
       worker_ = SDL_CreateThread(
@@ -95,7 +95,7 @@ void PicturePreparer::work() {
     lock.lock();
     decoding_.clear();
     // Kept only while still wanted: a newer list may have dropped it meanwhile.
-    bool wanted = !stopping_ && wanted_.count(path);
+    bool wanted = !stopping_ && wanted_.contains(path);
     if (pixels && wanted)
       ready_[path] = pixels;
     else

@@ -159,7 +159,7 @@ void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths)
   if (!renderer_) return;
   std::unordered_set<std::string> wanted(fullPaths.begin(), fullPaths.end());
   for (auto it = ahead_.begin(); it != ahead_.end();) {
-    if (wanted.count(it->first)) {
+    if (wanted.contains(it->first)) {
       ++it;
       continue;
     }
@@ -169,7 +169,7 @@ void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths)
   }
   std::vector<std::string> toDecode;
   for (const std::string& path : fullPaths)
-    if (!ahead_.count(path)) toDecode.push_back(path);
+    if (!ahead_.contains(path)) toDecode.push_back(path);
   preparer_.prepare(toDecode);
 }
 
@@ -599,7 +599,7 @@ SDL_Surface* SdlRenderDevice::copyFramePixels() {
   // alpha of soft edges, which a screenshot must not show as transparency.
   if (pixels)
     for (int y = 0; y < pixels->h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + std::ptrdiff_t(y) * pixels->pitch);
       for (int x = 0; x < pixels->w; ++x) row[x] |= 0xFF000000u;
     }
   return pixels;
