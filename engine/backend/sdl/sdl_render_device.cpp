@@ -393,6 +393,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
   }
   ++frameNumber_;
+  scaledPixelsThisFrame_ = 0;
   if (frameNumber_ % kScaledKeepFrames == 0) dropScaledCopies(false);
   currentTarget_ = 0;
   selectTarget(frame_);
@@ -489,7 +490,12 @@ SDL_Texture* SdlRenderDevice::scaledForBatch(Entry& entry) {
     entry.askedWidth = width;
     entry.askedHeight = height;
     entry.askedInFrame = frameNumber_;
-    if (!steady) return entry.texture;
+    // A new screen's pictures all turn steady in one frame: past half a
+    // frame's pixels of copies in one frame, the rest wait for the next ones.
+    const int64_t budget = int64_t(frameWidth_) * frameHeight_ / 2;
+    if (!steady || (scaledPixelsThisFrame_ > 0 && scaledPixelsThisFrame_ + int64_t(width) * height > budget))
+      return entry.texture;
+    scaledPixelsThisFrame_ += int64_t(width) * height;
     if (entry.scaled) SDL_DestroyTexture(entry.scaled);
     entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!entry.scaled) return entry.texture;

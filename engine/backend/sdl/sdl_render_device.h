@@ -164,7 +164,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* frame_ = nullptr;
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t frameNumber_ = 0;
-  bool composed_ = false;  // window: a finished frame waits for present()
+  int64_t scaledPixelsThisFrame_ = 0;  // scaled copies made in this frame
+  bool composed_ = false;              // window: a finished frame waits for present()
   TextureId currentTarget_ = 0;
 
   std::unordered_map<TextureId, Entry> textures_;
