@@ -117,7 +117,9 @@ def control_findings(folder, density, cutout=NO_CUTOUT):
             if x < -0.5 or y < -0.5 or x + w > vw + 0.5 or y + h > vh + 0.5:
                 problems.append(f"partly outside the visible {vw:g}x{vh:g} (box {x:g},{y:g},{w:g},{h:g})")
             left, top, right, bottom = cutout[0] / px_x, cutout[1] / px_y, cutout[2] / px_x, cutout[3] / px_y
-            if x < left - 0.5 or y < bottom - 0.5 or x + w > vw - right + 0.5 or y + h > vh - top + 0.5:
+            # Only the sides that have an inset: the visible area's own edges are checked above.
+            if ((left and x < left - 0.5) or (bottom and y < bottom - 0.5) or (right and x + w > vw - right + 0.5) or
+                    (top and y + h > vh - top + 0.5)):
                 problems.append(f"under the display cutout (box {x:g},{y:g},{w:g},{h:g})")
             dp_w, dp_h = w * px_x / density, h * px_y / density
             if min(dp_w, dp_h) < MIN_DP:
