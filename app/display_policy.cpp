@@ -2,13 +2,33 @@
 
 using engine::ResolutionPolicy;
 
+namespace {
+// Rules 1 to 6 of the table in display_policy.h; rule 7 takes what is left.
+struct DisplayRule {
+  bool anySide;  // false: the frame's height is at least `side`; true: either side is exactly `side`
+  float side;
+  float designWidth, designHeight;  // a height of 0: the frame's own
+  ResolutionPolicy policy;
+};
+constexpr DisplayRule kRules[] = {
+    {.anySide = false, .side = 1440, .designWidth = 1080, .designHeight = 640, .policy = ResolutionPolicy::ExactFit},
+    {.anySide = true, .side = 2048, .designWidth = 1024, .designHeight = 768, .policy = ResolutionPolicy::NoBorder},
+    {.anySide = false, .side = 1080, .designWidth = 1080, .designHeight = 640, .policy = ResolutionPolicy::ExactFit},
+    {.anySide = true, .side = 1024, .designWidth = 1024, .designHeight = 0, .policy = ResolutionPolicy::NoBorder},
+    {.anySide = false, .side = 540, .designWidth = 1080, .designHeight = 640, .policy = ResolutionPolicy::ExactFit},
+    {.anySide = true, .side = 960, .designWidth = 960, .designHeight = 640, .policy = ResolutionPolicy::NoBorder},
+};
+constexpr float kSmallWidth = 540, kSmallHeight = 320;
+constexpr float kHalfSizePictures = 0.5f;
+}  // namespace
+
 DisplayChoice chooseDisplay(float frameWidth, float frameHeight) {
-  const std::vector<std::string> full{"2x"};
-  if (frameHeight >= 1440) return {1, 1080, 640, ResolutionPolicy::ExactFit, full};
-  if (frameWidth == 2048 || frameHeight == 2048) return {2, 1024, 768, ResolutionPolicy::NoBorder, full};
-  if (frameHeight >= 1080) return {3, 1080, 640, ResolutionPolicy::ExactFit, full};
-  if (frameWidth == 1024 || frameHeight == 1024) return {4, 1024, frameHeight, ResolutionPolicy::NoBorder, full};
-  if (frameHeight >= 540) return {5, 1080, 640, ResolutionPolicy::ExactFit, full};
-  if (frameWidth == 960 || frameHeight == 960) return {6, 960, 640, ResolutionPolicy::NoBorder, full};
-  return {7, 540, 320, ResolutionPolicy::ExactFit, {"1x", "2x"}, 0.5f};
+  int row = 0;
+  for (const DisplayRule& rule : kRules) {
+    ++row;
+    bool matches = rule.anySide ? frameWidth == rule.side || frameHeight == rule.side : frameHeight >= rule.side;
+    if (matches)
+      return {row, rule.designWidth, rule.designHeight > 0 ? rule.designHeight : frameHeight, rule.policy, {"2x"}};
+  }
+  return {row + 1, kSmallWidth, kSmallHeight, ResolutionPolicy::ExactFit, {"1x", "2x"}, kHalfSizePictures};
 }

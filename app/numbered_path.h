@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
+inline constexpr int kLongestNumberedPath = 127;
+
 inline std::string numberedPath(const char* pattern, int number) {
-  char buffer[128];
+  char buffer[kLongestNumberedPath + 1];
   std::snprintf(buffer, sizeof buffer, pattern, number);
   return buffer;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <pugixml.hpp>
+#include <string_view>
 
 #include "app/numbered_path.h"
 #include "engine/app/director.h"
@@ -15,9 +16,11 @@ namespace {
 // Addresses go to the system's browser or store: https only, no blanks or
 // control characters that could split or disguise them.
 bool isSafeAddress(const std::string& address) {
-  if (address.rfind("https://", 0) != 0 || address.size() <= 8) return false;
+  constexpr std::string_view kScheme = "https://";
+  constexpr unsigned char kDelete = 0x7f;
+  if (address.rfind(kScheme, 0) != 0 || address.size() <= kScheme.size()) return false;
   for (unsigned char c : address)
-    if (c <= ' ' || c == 0x7f) return false;
+    if (c <= ' ' || c == kDelete) return false;
   return true;
 }
 

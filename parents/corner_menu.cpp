@@ -4,6 +4,8 @@
 
 namespace parents {
 namespace {
+constexpr int kCornerZ = 10;  // over everything else of the screen
+
 // A corner button shows the same picture pressed or not.
 engine::MenuItemImage* cornerButton(const std::string& picture, engine::MenuItem::Callback onTap) {
   return engine::MenuItemImage::create(picture, picture, std::move(onTap));
@@ -17,7 +19,7 @@ CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture
   CornerButtons b;
   b.menu = engine::Menu::create();
   b.menu->setPosition(0, 0);
-  layer->addChild(b.menu, 10);
+  layer->addChild(b.menu, kCornerZ);
 
   b.privacy = cornerButton("0_moreSection/buttons/bn_privacy.png", std::move(onPrivacy));
   engine::Size box = b.privacy->getBoundingBox().size;

@@ -16,6 +16,8 @@ using engine::Size;
 
 namespace {
 
+constexpr int kAreasZ = 10;  // the area buttons over the picture
+
 // The ring around the picture's centre, as fractions of the picture's box:
 // areas 3 and 6 on the centre line, 1/2 above and 5/4 below, mirrored left
 // and right.
@@ -51,17 +53,11 @@ bool FocusAreasScene::init() {
 
   areaMenu_ = engine::Menu::create();
   areaMenu_->setPosition(0, 0);
-  addChild(areaMenu_, 10);
+  addChild(areaMenu_, kAreasZ);
   const Size picture = background_->getBoundingBox().size;
-  using Handler = void (FocusAreasScene::*)();
-  static constexpr Handler kHandlers[kAreas] = {
-      &FocusAreasScene::bn_focusArea_1_tapped, &FocusAreasScene::bn_focusArea_2_tapped,
-      &FocusAreasScene::bn_focusArea_3_tapped, &FocusAreasScene::bn_focusArea_4_tapped,
-      &FocusAreasScene::bn_focusArea_5_tapped, &FocusAreasScene::bn_focusArea_6_tapped};
   for (int area = 1; area <= kAreas; ++area) {
-    Handler handler = kHandlers[area - 1];
     auto* button = engine::MenuItemImage::create(buttonPicture(area), pressedPicture(area),
-                                                 [this, handler](engine::Node*) { (this->*handler)(); });
+                                                 [this, area](engine::Node*) { bn_focusArea_tapped(area); });
     const RingSpot& spot = kRing[area - 1];
     button->setPosition(W / 2 + spot.x * picture.width, H / 2 + spot.y * picture.height);
     areaMenu_->addChild(button);

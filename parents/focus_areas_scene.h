@@ -19,13 +19,7 @@ class FocusAreasScene : public engine::Layer {
   void bn_privacy_tapped();
   void bn_more_tapped();
   void bn_close_tapped();
-  // The six area buttons' handlers; all follow one pattern.
-  void bn_focusArea_1_tapped() { bn_focusArea_tapped(1); }
-  void bn_focusArea_2_tapped() { bn_focusArea_tapped(2); }
-  void bn_focusArea_3_tapped() { bn_focusArea_tapped(3); }
-  void bn_focusArea_4_tapped() { bn_focusArea_tapped(4); }
-  void bn_focusArea_5_tapped() { bn_focusArea_tapped(5); }
-  void bn_focusArea_6_tapped() { bn_focusArea_tapped(6); }
+  // The handler of all six area buttons, told which one (1..6).
   void bn_focusArea_tapped(int area);
 
   engine::Sprite* getBackground() const { return background_; }

@@ -15,6 +15,11 @@ using engine::Size;
 
 namespace {
 constexpr float kRowScale = 1.2f;  // pictures, store buttons and badges
+constexpr float kRowGap = 0.1f;    // below each row, of its picture's height
+constexpr int kListZ = 9;          // under the corner buttons
+// A store button's centre: this many of its widths left of the edge it keeps
+// a gap from, this many of its heights up; a badge rises higher.
+constexpr float kButtonInset = 0.6f, kButtonRise = 0.85f, kBadgeRise = 1.5f;
 const char* const kGooglePlayPicture = "0_moreSection/buttons/bn_googlePlay.png";
 const char* const kAmazonPicture = "0_moreSection/buttons/bn_amazon.png";
 
@@ -58,7 +63,7 @@ bool MoreAppsScene::init() {
   list_->setDirection(engine::TableView::Direction::Vertical);
   list_->setFillOrder(engine::TableView::FillOrder::TopDown);
   list_->setDelegate(this);
-  addChild(list_, 9);
+  addChild(list_, kListZ);
   list_->setTouchEnabled(true);
   list_->reloadData();
 
@@ -75,7 +80,7 @@ Size MoreAppsScene::scaledFirstPicture() const {
 
 Size MoreAppsScene::tableCellSize(engine::TableView&) {
   Size box = scaledFirstPicture();
-  return {box.width, box.height + 0.1f * box.height};
+  return {box.width, box.height + kRowGap * box.height};
 }
 
 engine::TableViewCell* MoreAppsScene::tableCellAtRow(engine::TableView&, int row) {
@@ -96,7 +101,7 @@ engine::TableViewCell* MoreAppsScene::tableCellAtRow(engine::TableView&, int row
   float nextRight = P;  // the right edge the next button keeps its gap from
   auto place = [&](engine::MenuItemImage* item) {
     Size box = item->getBoundingBox().size;
-    item->setPosition(nextRight - 0.6f * box.width, 0.85f * box.height);
+    item->setPosition(nextRight - kButtonInset * box.width, kButtonRise * box.height);
     nextRight = item->getPositionX() - box.width / 2;
     items.push_back(item);
   };
@@ -106,7 +111,7 @@ engine::TableViewCell* MoreAppsScene::tableCellAtRow(engine::TableView&, int row
   if (!content.badge.empty()) {
     auto* badge = rowItem(content.badge, row, {});  // no action
     Size box = badge->getBoundingBox().size;
-    badge->setPosition(P - 0.6f * box.width, 1.5f * box.height);
+    badge->setPosition(P - kButtonInset * box.width, kBadgeRise * box.height);
     items.push_back(badge);
   }
 

@@ -74,7 +74,7 @@ void PicturePreparer::finish() {
 
 bool PicturePreparer::isReady(const std::string& fullPath) {
   std::lock_guard lock(mutex_);
-  return ready_.count(fullPath) != 0;
+  return ready_.contains(fullPath);
 }
 
 size_t PicturePreparer::readyCount() {

@@ -174,7 +174,7 @@ void SdlRenderDevice::preparePictures(const std::vector<std::string>& fullPaths)
 }
 
 bool SdlRenderDevice::readyAhead(const std::string& fullPath) {
-  return ahead_.count(fullPath) || preparer_.isReady(fullPath);
+  return ahead_.contains(fullPath) || preparer_.isReady(fullPath);
 }
 
 void SdlRenderDevice::makeTexturesAhead() {
