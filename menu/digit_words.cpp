@@ -4,7 +4,7 @@
 
 std::string digitWord(int digit) {
   static const char* const kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-  if (digit < 1 || digit > 9) {
+  if (digit < 1 || digit > kGateDigits) {
     engine::log("no word for the digit %d", digit);
     return {};
   }

@@ -26,6 +26,17 @@ using engine::Vec2;
 namespace {
 constexpr const char* kMenuMusic = "audio/bg_common.mp3";
 constexpr const char* kClick = "audio/button.mp3";
+// The character stands right of the centre and low, by fractions of the
+// background's box, and steps through its nine frames.
+constexpr float kCharacterRight = 0.25f, kCharacterDown = 0.2f;
+constexpr int kCharacterFrames = 9;
+constexpr float kCharacterFrameSeconds = 0.08f;
+// The play buttons below the centre, by fractions of the background's height;
+// the second one pulses above everything but the gate.
+constexpr float kFirstPlayDown = 0.094f, kSecondPlayDown = 0.17f, kPulseScale = 1.1f;
+constexpr int kSecondPlayZ = 10;
+// The showcase picture over its button, the info button between them.
+constexpr int kShowcaseZ = 9, kShowcaseButtonZ = 4, kInfoZ = 5;
 }  // namespace
 
 bool MainMenuScene::init() {
@@ -67,9 +78,9 @@ void MainMenuScene::buildMusic() {
 void MainMenuScene::buildCharacter(float vw, float vh) {
   Size bg = background_->getBoundingBox().size;
   character_ = engine::Sprite::createWithSpriteFrameName("7_ch3_1.png");
-  character_->setPosition(vw / 2 + 0.25f * bg.width, vh / 2 - 0.2f * bg.height);
+  character_->setPosition(vw / 2 + kCharacterRight * bg.width, vh / 2 - kCharacterDown * bg.height);
   addChild(character_, 0);
-  auto* animation = engine::Animation::createFromPattern("7_ch3_%d.png", 1, 9, 0.08f);
+  auto* animation = engine::Animation::createFromPattern("7_ch3_%d.png", 1, kCharacterFrames, kCharacterFrameSeconds);
   character_->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
 }
 
@@ -87,10 +98,11 @@ void MainMenuScene::buildPlayButtons(float vw, float vh) {
     addChild(menu, z);
     return item;
   };
-  addPlayButton("mainMenu/bn_play_1.png", "mainMenu/bn_play_2.png", vh / 2 - 0.094f * bg.height, 0);
-  auto* second = addPlayButton("mainMenu/bn_play.png", "mainMenu/bn_play.png", vh / 2 - 0.17f * bg.height, 10);
+  addPlayButton("mainMenu/bn_play_1.png", "mainMenu/bn_play_2.png", vh / 2 - kFirstPlayDown * bg.height, 0);
+  auto* second =
+      addPlayButton("mainMenu/bn_play.png", "mainMenu/bn_play.png", vh / 2 - kSecondPlayDown * bg.height, kSecondPlayZ);
   second->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::ScaleTo::create(0.5, 1.1f), engine::ScaleTo::create(0.5, 1.0f)})));
+      engine::Sequence::create({engine::ScaleTo::create(0.5, kPulseScale), engine::ScaleTo::create(0.5, 1.0f)})));
 }
 
 void MainMenuScene::buildShowcase() {
@@ -98,14 +110,14 @@ void MainMenuScene::buildShowcase() {
   showcasePicture_ = engine::Sprite::create(showcasePicturePath(s_.showcaseNumber));
   Size box = showcasePicture_->getBoundingBox().size;
   showcasePicture_->setPosition(box.width / 2, box.height / 2);  // lower-left corner at the origin
-  addChild(showcasePicture_, 9);
+  addChild(showcasePicture_, kShowcaseZ);
 
   // Drawn below the picture, but it takes the touches over its own area.
   showcaseButton_ = Button::create("mainMenu/holder.png", "mainMenu/holder.png");
   showcaseButton_->setPosition(showcasePicture_->getPosition());
   showcaseButton_->addTouchEventListener(
       [this](Node* sender, Button::TouchEvent event) { bn_showcase_touched(sender, event); });
-  addChild(showcaseButton_, 4);
+  addChild(showcaseButton_, kShowcaseButtonZ);
 }
 
 void MainMenuScene::buildInfoButton(float vh) {
@@ -114,7 +126,7 @@ void MainMenuScene::buildInfoButton(float vh) {
   infoButton_->setPosition(content.width / 2, vh - content.height / 2);  // the top-left corner
   infoButton_->addTouchEventListener(
       [this](Node* sender, Button::TouchEvent event) { bn_info_touched(sender, event); });
-  addChild(infoButton_, 5);
+  addChild(infoButton_, kInfoZ);
 }
 
 void MainMenuScene::buildKeyListener() {

@@ -12,6 +12,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "menu/digit_words.h"
 
 // What the main menu and its gate show to a reader.
 struct MainMenuState {
@@ -56,7 +57,9 @@ class MainMenuScene : public engine::Layer {
   engine::MenuItemImage* lockBackdrop() const { return lockBackdrop_; }
   engine::MenuItemImage* lockPanel() const { return lockPanel_; }
   engine::MenuItemImage* lockClose() const { return lockClose_; }
-  const std::array<engine::MenuItemImage*, 9>& lockKeys() const { return lockKeys_; }  // lockKeys()[d - 1] is key d
+  const std::array<engine::MenuItemImage*, kGateDigits>& lockKeys() const {
+    return lockKeys_;
+  }  // lockKeys()[d - 1] is key d
   const std::array<engine::MenuItemImage*, 3>& answerSlots() const { return answerSlots_; }
   const std::array<engine::Label*, 3>& slotLabels() const { return slotLabels_; }
   engine::Label* promptLabel() const { return promptLabel_; }
@@ -81,7 +84,7 @@ class MainMenuScene : public engine::Layer {
   engine::MenuItemImage* lockBackdrop_ = nullptr;
   engine::MenuItemImage* lockPanel_ = nullptr;
   engine::MenuItemImage* lockClose_ = nullptr;
-  std::array<engine::MenuItemImage*, 9> lockKeys_{};
+  std::array<engine::MenuItemImage*, kGateDigits> lockKeys_{};
   std::array<engine::MenuItemImage*, 3> answerSlots_{};
   std::array<engine::Label*, 3> slotLabels_{};
   engine::Label* promptLabel_ = nullptr;

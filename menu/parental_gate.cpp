@@ -21,6 +21,11 @@ using engine::Director;
 namespace {
 constexpr engine::Color3B kParentsFade{32, 199, 100};
 constexpr int kShakeTag = 7301;
+constexpr int kAnswerDigits = 3;
+constexpr double kCheckDelay = 0.2;  // after the third digit
+// The shake: four moves of this long, each this part of the panel's width.
+constexpr double kShakeStepSeconds = 0.05;
+constexpr float kShakeDistance = 0.05f;
 }  // namespace
 
 void MainMenuScene::fn_showLockScreen() {
@@ -28,7 +33,8 @@ void MainMenuScene::fn_showLockScreen() {
   // A right answer opens the parents' section: have its pictures ready.
   Director::getInstance().preparePicturesToo(picturesOfScreen(ScreenName::kFocusAreas));
   s_.enteredCount = 0;
-  std::vector<int> digits = randomDistinct(3, 9);  // each redrawn until it differs from the earlier ones
+  std::vector<int> digits =
+      randomDistinct(kAnswerDigits, kGateDigits);  // each redrawn until it differs from the earlier ones
   for (int i = 0; i < 3; ++i) {
     s_.askedDigits[i] = digits[i];
     s_.askedWords[i] = digitWord(digits[i]);
@@ -44,12 +50,12 @@ void MainMenuScene::bn_x_tapped(engine::Node* sender) {
   if (s_.enteredCount > 3) return;  // taps beyond the third only count
   int digit = sender ? sender->getTag() : 0;
   s_.enteredDigits[s_.enteredCount - 1] = digit;
-  char text[16];
+  char text[sizeof "-2147483648"];
   std::snprintf(text, sizeof text, "%d", digit);
   slotLabels_[s_.enteredCount - 1]->setString(text);
   if (s_.enteredCount == 3)
     // On the layer, not the overlay: closing the gate meanwhile does not cancel the check.
-    engine::runAfter(this, 0.2, [this] { fn_checkInput(); });
+    engine::runAfter(this, kCheckDelay, [this] { fn_checkInput(); });
 }
 
 void MainMenuScene::fn_checkInput() {
@@ -73,13 +79,14 @@ void MainMenuScene::fn_checkInput() {
 
 // Four moves of 0.05 s that end where they started, then the gate closes.
 void MainMenuScene::fn_shakeLockScreen() {
-  float d = 0.05f * lockPanel_->getBoundingBox().size.width;
+  float d = kShakeDistance * lockPanel_->getBoundingBox().size.width;
   // Two checks can overlap (gate closed and reopened during the wait): the
   // later shake restarts from the overlay's place, so it never drifts.
   lockScreen_->stopActionByTag(kShakeTag);
   lockScreen_->setPosition(0, 0);
-  auto* shake = engine::Sequence::create({engine::MoveBy::create(0.05, {d, 0}), engine::MoveBy::create(0.05, {-d, 0}),
-                                          engine::MoveBy::create(0.05, {-d, 0}), engine::MoveBy::create(0.05, {d, 0}),
+  const double step = kShakeStepSeconds;
+  auto* shake = engine::Sequence::create({engine::MoveBy::create(step, {d, 0}), engine::MoveBy::create(step, {-d, 0}),
+                                          engine::MoveBy::create(step, {-d, 0}), engine::MoveBy::create(step, {d, 0}),
                                           engine::CallFunc::create([this] { fn_hideLockScreen(); })});
   shake->setTag(kShakeTag);
   lockScreen_->runAction(shake);

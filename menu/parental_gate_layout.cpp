@@ -18,6 +18,13 @@ using engine::Size;
 namespace {
 constexpr const char* kFont = "fonts/MYRIADPRO-BOLD.ttf";
 constexpr engine::Color3B kTextColour{102, 102, 102};
+constexpr int kGateZ = 10;  // over the whole menu
+// The close button's centre inside the panel's top-right corner, by its own size.
+constexpr float kCloseInsetX = 0.12f, kCloseInsetYDivisor = 7.5f;
+constexpr float kSlotsUp = 0.9f;    // the answer slots above the centre, in key heights
+constexpr float kPromptUp = 0.74f;  // the question's line, of the panel's height
+// Text sizes at a 1920-wide design, scaled to the visible width.
+constexpr float kTextDesignWidth = 1920, kSlotTextSize = 80, kPromptTextSize = 55;
 
 std::string keyPicture(int digit, int look) {
   return "0_childLock/bn_blue/bn_blue_" + std::to_string(digit) + "_" + std::to_string(look) + ".png";
@@ -45,7 +52,7 @@ engine::Label* grayLabel(const std::string& text, float size) {
 void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   lockScreen_ = engine::Menu::create();
   lockScreen_->setPosition(0, 0);
-  addChild(lockScreen_, 10);
+  addChild(lockScreen_, kGateZ);
   lockScreen_->setVisible(false);
 
   lockBackdrop_ = MenuItemImage::create("0_childLock/base/bg_black.png", "0_childLock/base/bg_black.png",
@@ -63,12 +70,12 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   lockClose_ = MenuItemImage::create("0_childLock/bn_close/bn_close_0.png", "0_childLock/bn_close/bn_close_1.png",
                                      [this](Node*) { bn_close_tapped(); });
   Size close = lockClose_->getContentSize();
-  lockClose_->setPosition(vw / 2 + panel.width / 2 - 0.12f * close.width,
-                          vh / 2 + panel.height / 2 - close.height / 7.5f);
+  lockClose_->setPosition(vw / 2 + panel.width / 2 - kCloseInsetX * close.width,
+                          vh / 2 + panel.height / 2 - close.height / kCloseInsetYDivisor);
   lockScreen_->addChild(lockClose_);
 
   Size key;
-  for (int digit = 1; digit <= 9; ++digit) {
+  for (int digit = 1; digit <= kGateDigits; ++digit) {
     auto* item = MenuItemImage::create(keyPicture(digit, 0), keyPicture(digit, 1),
                                        [this](Node* sender) { bn_x_tapped(sender); });
     if (digit == 1) key = item->getContentSize();
@@ -79,28 +86,28 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   const float topRow = vh / 2 - 0.2f * key.height;
   const float middleRow = vh / 2 - 1.5f * key.height;
   const float row[3] = {topRow, middleRow, middleRow - 1.3f * key.height};
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < kGateDigits; ++i) {
     lockKeys_[i]->setPosition(column[i % 3], row[i / 3]);
     lockScreen_->addChild(lockKeys_[i]);
   }
 
   for (int i = 0; i < 3; ++i) {
     auto* slot = MenuItemImage::create("0_childLock/bn_blue/bn_blue_0.png", "0_childLock/bn_blue/bn_blue_0.png");
-    slot->setPosition(column[i], vh / 2 + 0.9f * key.height);
+    slot->setPosition(column[i], vh / 2 + kSlotsUp * key.height);
     slot->setEnabled(false);
     lockScreen_->addChild(slot);
     answerSlots_[i] = slot;
 
     Size inside = slot->getContentSize();
-    engine::Label* label = grayLabel("0", vw / 1920 * 80);
+    engine::Label* label = grayLabel("0", vw / kTextDesignWidth * kSlotTextSize);
     label->setLineWidth(inside.width);
     label->setPosition(inside.width / 2, inside.height / 2);
     slot->addChild(label);
     slotLabels_[i] = label;
   }
 
-  promptLabel_ = grayLabel("ONE, TWO, THREE", vw / 1920 * 55);
-  promptLabel_->setPosition(panel.width / 2, 0.74f * panel.height);
+  promptLabel_ = grayLabel("ONE, TWO, THREE", vw / kTextDesignWidth * kPromptTextSize);
+  promptLabel_->setPosition(panel.width / 2, kPromptUp * panel.height);
   lockPanel_->addChild(promptLabel_);
 
   // Where the screen shows less than the design area, the panel and its close
