@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -171,21 +172,20 @@ bool parseRunnerOptions(int argc, char** argv, RunnerOptions* o, std::string* er
 }
 
 bool defaultDataDir(std::string* dir, std::string* error) {
-  // A relative folder would land under whatever folder the game was started in.
+  // A relative folder would land under whatever folder the game was started in; the
+  // XDG convention says to ignore a relative XDG_DATA_HOME, so HOME is used then.
   auto absolute = [](const char* value) { return value && value[0] == '/'; };
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg) {
-    if (!absolute(xdg)) {
-      *error = std::string("XDG_DATA_HOME is not an absolute path ('") + xdg +
-               "'); set it to one or unset it, or give --data-dir DIR";
-      return false;
+    if (absolute(xdg)) {
+      *dir = std::string(xdg) + "/tovelark";
+      return true;
     }
-    *dir = std::string(xdg) + "/tovelark";
-    return true;
+    std::fprintf(stderr, "tovelark: XDG_DATA_HOME is not an absolute path ('%s'); it is ignored\n", xdg);
   }
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
-    *error = "neither HOME nor XDG_DATA_HOME is set, so there is no data folder; give --data-dir DIR";
+    *error = "neither HOME nor an absolute XDG_DATA_HOME is set, so there is no data folder; give --data-dir DIR";
     return false;
   }
   if (!absolute(home)) {

@@ -141,10 +141,11 @@ TEST(Runner, TheDataFolderComesFromAnAbsolutePlaceAndIsTheUsersOwn) {
     int status;
     std::string says;
   } cases[] = {
-      {"env -u HOME -u XDG_DATA_HOME", 2, "tovelark: neither HOME nor XDG_DATA_HOME is set"},
-      {"env HOME= XDG_DATA_HOME=", 2, "tovelark: neither HOME nor XDG_DATA_HOME is set"},
-      {"env HOME=" + dir + " XDG_DATA_HOME=relative/share", 2,
-       "tovelark: XDG_DATA_HOME is not an absolute path ('relative/share')"},
+      {"env -u HOME -u XDG_DATA_HOME", 2, "tovelark: neither HOME nor an absolute XDG_DATA_HOME is set"},
+      {"env HOME= XDG_DATA_HOME=", 2, "tovelark: neither HOME nor an absolute XDG_DATA_HOME is set"},
+      {"env -u HOME XDG_DATA_HOME=relative/share", 2, "tovelark: neither HOME nor an absolute XDG_DATA_HOME is set"},
+      {"env HOME=" + dir + "/home XDG_DATA_HOME=relative/share", 0,
+       "tovelark: XDG_DATA_HOME is not an absolute path ('relative/share'); it is ignored"},
       {"env -u XDG_DATA_HOME HOME=relative", 2, "tovelark: HOME is not an absolute path ('relative')"},
       {"env -u XDG_DATA_HOME HOME=" + dir + "/home", 0, ""},
       {"env XDG_DATA_HOME=" + dir + "/xdg", 0, ""},
