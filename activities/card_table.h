@@ -29,5 +29,7 @@ int cardUnder(
     const std::function<bool(int)>& takes = [](int) { return true; });
 
 // The moves of a shake: (+d, 0), (−d, 0), (−d, 0), (+d, 0) over 0.05 s each,
-// `rounds` times; the card ends where it started.
+// `rounds` times; the card ends where it started. A wrong card shakes by this
+// part of a card's width.
+inline constexpr float kShakeDistance = 0.05f;
 std::vector<engine::Action*> shakeMoves(float d, int rounds);

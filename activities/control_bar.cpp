@@ -12,6 +12,9 @@ constexpr int kBarZ = 10;  // above every activity's playing field
 constexpr float kArrowScale = 0.8f;
 constexpr uint8_t kFullOpacity = 255;
 constexpr double kFadeSeconds = 0.5;
+// prev and next sit in the top corners, their centres this part of their size in.
+constexpr float kCornerDivisor = 1.5f;
+constexpr float kPulseLarge = 1.1f, kPulseSmall = 0.9f;  // next's pulse once it is back
 }  // namespace
 
 void ControlBar::build(engine::Node* layer, engine::Size visible, bool musicButtons, ControlBarHandlers handlers) {
@@ -41,9 +44,9 @@ void ControlBar::build(engine::Node* layer, engine::Size visible, bool musicButt
 
 void ControlBar::place(engine::Size visible) {
   engine::Size p = prev_->getBoundingBox().size;
-  prev_->setPosition(p.width / 1.5f, visible.height - p.height / 1.5f);
+  prev_->setPosition(p.width / kCornerDivisor, visible.height - p.height / kCornerDivisor);
   engine::Size n = next_->getBoundingBox().size;
-  next_->setPosition(visible.width - n.width / 1.5f, visible.height - n.height / 1.5f);
+  next_->setPosition(visible.width - n.width / kCornerDivisor, visible.height - n.height / kCornerDivisor);
   home_->setPosition(prev_->getPositionX() + p.width / 2 + home_->getBoundingBox().size.width, prev_->getPositionY());
   question_->setPosition(next_->getPositionX() - n.width / 2 - question_->getBoundingBox().size.width,
                          next_->getPositionY());
@@ -97,6 +100,6 @@ void ControlBar::bringBackPrevAndNext() {
     b->setOpacity(1);  // fading in from nearly nothing
     b->runAction(engine::FadeIn::create(kFadeSeconds));
   }
-  next_->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::ScaleTo::create(0.5, 1.1f), engine::ScaleTo::create(0.5, 0.9f)})));
+  next_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::ScaleTo::create(0.5, kPulseLarge), engine::ScaleTo::create(0.5, kPulseSmall)})));
 }

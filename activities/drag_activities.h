@@ -11,6 +11,7 @@ class DragActivityScene : public DragBoardScene {
   DragActivityScene() : DragBoardScene(Number, Table()) {}
 };
 
-using Game01Scene = DragActivityScene<1, dragTable1>;
-using Game04Scene = DragActivityScene<4, dragTable4>;
-using Game07Scene = DragActivityScene<7, dragTable7>;
+enum DragActivity : int { kStickers = 1, kFiveCharacters = 4, kSecondFive = 7 };
+using Game01Scene = DragActivityScene<kStickers, dragTable1>;
+using Game04Scene = DragActivityScene<kFiveCharacters, dragTable4>;
+using Game07Scene = DragActivityScene<kSecondFive, dragTable7>;

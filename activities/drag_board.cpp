@@ -22,6 +22,14 @@ using engine::Vec2;
 
 namespace {
 constexpr int kTargetZ = 2, kPieceZ = 3, kDraggedZ = 4, kTrailZ = 5;
+// A hint: the target grows and shrinks by this much, a step at a time, then rests.
+constexpr float kHintLarge = 1.1f, kHintSmall = 0.9f;
+constexpr double kHintStepSeconds = 0.1, kHintRestSeconds = 0.5;
+// A wiggle: this far each way, in degrees, a quarter of the time each way out.
+constexpr float kWiggleDegrees = 10;
+constexpr double kWiggleSeconds = 0.4;
+// The next button's pulse once prev and next are back, around the board's fit.
+constexpr float kPulseLarge = 1.1f, kPulseSmall = 0.9f;
 // How far a finger may wander, in design units, and still be a tap: a
 // fingertip is about 60 across, a young child's tap slides a little.
 constexpr float kTapWobble = 12;
@@ -151,9 +159,10 @@ bool DragBoardScene::touchPiece(int k, Vec2 at) {
 // One pulse at a time, around the target's own scale: a target drawn at 0.7 pulses around 0.7.
 void DragBoardScene::startHint(int k) {
   float s = fit_ * role(k).targetScale;
-  auto* pulse =
-      Sequence::create({ScaleTo::create(0.1, 1.1f * s), ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s),
-                        ScaleTo::create(0.1, 0.9f * s), ScaleTo::create(0.1, 1.1f * s), DelayTime::create(0.5)});
+  auto* pulse = Sequence::create(
+      {ScaleTo::create(kHintStepSeconds, kHintLarge * s), ScaleTo::create(kHintStepSeconds, kHintSmall * s),
+       ScaleTo::create(kHintStepSeconds, kHintLarge * s), ScaleTo::create(kHintStepSeconds, kHintSmall * s),
+       ScaleTo::create(kHintStepSeconds, kHintLarge * s), DelayTime::create(kHintRestSeconds)});
   targets_[k]->stopAllActions();
   targets_[k]->runAction(engine::RepeatForever::create(pulse));
 }
@@ -167,8 +176,10 @@ void DragBoardScene::stopHint(int k) {
 void DragBoardScene::tapPlaced(int k) {
   if (table_.wigglesWhenTapped)
     for (engine::Sprite* node : {targets_[k], pieces_[k]}) {
-      auto* once = Sequence::create({engine::RotateTo::create(0, 0), engine::RotateBy::create(0.1, 10),
-                                     engine::RotateBy::create(0.2, -20), engine::RotateBy::create(0.1, 10)});
+      const double quarter = kWiggleSeconds / 4;
+      auto* once = Sequence::create({engine::RotateTo::create(0, 0), engine::RotateBy::create(quarter, kWiggleDegrees),
+                                     engine::RotateBy::create(2 * quarter, -2 * kWiggleDegrees),
+                                     engine::RotateBy::create(quarter, kWiggleDegrees)});
       node->runAction(engine::Repeat::create(once, 2));
     }
   duckAndSpeak(voiceFile(role(k).voice));
@@ -255,7 +266,7 @@ void DragBoardScene::showHeart() {
   if (!heart_) return;
   heart_->setVisible(true);
   heart_->runAction(engine::RepeatForever::create(
-      Sequence::create({ScaleTo::create(0.5, 1.1f * fit_), ScaleTo::create(0.5, 0.9f * fit_)})));
+      Sequence::create({ScaleTo::create(0.5, kPulseLarge * fit_), ScaleTo::create(0.5, kPulseSmall * fit_)})));
 }
 
 void DragBoardScene::putBackUnjudged(int k) {

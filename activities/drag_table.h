@@ -46,6 +46,8 @@ struct DragPiece {
   PieceLoop loop;
 };
 
+inline constexpr float kCelebrationDelay = 3.5f;  // after the last drop, unless a table says otherwise
+
 struct DragTable {
   // Sheet n of 1..count is this with n, plus ".plist" and ".png"; they replace
   // whatever an earlier screen left cached. Null: no sheets, the cache is kept.
@@ -59,7 +61,7 @@ struct DragTable {
   bool wigglesWhenTapped = false;  // a placed piece and its target wiggle as it speaks
   // The end of play: the celebration this long after the last drop; the
   // touch listener goes (true) or stays for the activity's next step.
-  float celebrationDelay = 3.5f;
+  float celebrationDelay = kCelebrationDelay;
   bool removesTouchesAtTheEnd = true;
   // Once prev and next are back: taps only (true) or whole touches again.
   bool tapsOnlyAfterReturn = true;

@@ -4,12 +4,14 @@
 #include "activities/drag_table.h"
 
 namespace {
+constexpr float kStickerInHolder = 0.6f;  // a sticker's scale while it waits
+
 constexpr DragPiece sticker(engine::Vec2 spotOffset) {
   return {.target = {.name = "game_1/1_final%d.png", .isFile = true},
           .targetOffset = spotOffset,
           .targetScale = 1,
           .picture = {.name = "game_1/1_sticker%d.png", .isFile = true},
-          .holderScale = 0.6f,
+          .holderScale = kStickerInHolder,
           .dragScale = 1,
           .voice = {.rule = VoiceRule::kSingle, .pattern = "audio/1_frame.mp3"},
           .loop = {}};

@@ -15,13 +15,17 @@ using engine::Vec2;
 namespace {
 constexpr int kSmokeZ = 5, kOptionZ = 6, kLiftedZ = 6;
 constexpr uint8_t kFaintOpacity = 10;  // where the smoke and the slots fade in from
+constexpr int kLongestPath = 63;
+// The options are named one after another, the first once the question has
+// been spoken (the second character's question is the longer).
+constexpr double kFirstOptionAfter = 3.5, kFirstOptionAfterSecond = 4.0, kOptionGap = 1.5;
 
 // Slot centres as fractions of the background's box, from the screen's centre.
 constexpr Vec2 kSlotOffsets[Game02Scene::kOptions + 1] = {{0, 0}, {0.29f, 0.275f}, {0.29f, 0}, {0.29f, -0.275f}};
 
 // The spoken name of colour picture `picture` for character `character`.
 std::string colourNamePath(int character, int picture) {
-  char buffer[64];
+  char buffer[kLongestPath + 1];
   std::snprintf(buffer, sizeof buffer, "audio/2_color%d_%d.mp3", character, picture);
   return buffer;
 }
@@ -74,7 +78,8 @@ void Game02Scene::fn_nextQuestion() {
 
 void Game02Scene::fn_playQn2() {
   audio().playEffect(numberedPath("audio/2_qn_%d.mp3", colour_.questionChar));
-  engine::runAfter(this, colour_.questionChar == 1 ? 3.5 : 4.0, [this] { playOption(1); });
+  engine::runAfter(this, colour_.questionChar == 1 ? kFirstOptionAfter : kFirstOptionAfterSecond,
+                   [this] { playOption(1); });
 }
 
 // Slot i appears and is named; the last one opens the options to taps.
@@ -82,7 +87,7 @@ void Game02Scene::playOption(int i) {
   options_[i]->setVisible(true);
   options_[i]->runAction(engine::FadeIn::create(0.5));
   audio().playEffect(colourNamePath(colour_.questionChar, colour_.optionPic[i]));
-  if (i < kOptions) engine::runAfter(this, 1.5, [this, i] { playOption(i + 1); });
+  if (i < kOptions) engine::runAfter(this, kOptionGap, [this, i] { playOption(i + 1); });
   if (i == kOptions) {
     setPiecesAnswer(false);
     colour_.optionsOpen = true;

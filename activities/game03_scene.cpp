@@ -18,6 +18,11 @@ using engine::Vec2;
 namespace {
 constexpr int kPieceZ = 2, kGateZ = 3, kTrailZ = 4, kFinalZ = 4, kHeadZ = 5, kWaitingZ = 5, kCheeringZ = 6;
 constexpr const char* kVerticalPiece = "game_3/3_path_v.png";
+// The character beside the gate, by parts of its own size; the gate a tenth of
+// its height above the bottom line, pulsing down to 0.9 while it waits.
+constexpr float kBesideGateX = 0.4f, kBesideGateY = 0.55f, kGateRise = 0.1f, kGatePulseSmall = 0.9f;
+constexpr int kLastCheerPicture = 13;
+constexpr float kCheerPictureSeconds = 0.06f;
 constexpr const char* kHorizontalPiece = "game_3/3_path_h.png";
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
@@ -25,7 +30,8 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 // The character stands just right of the gate, its feet level with the gate's foot.
 Vec2 besideTheGate(const Sprite* gate, const Sprite* character) {
   engine::Size g = gate->getContentSize(), c = character->getContentSize();
-  return {gate->getPositionX() + g.width / 2 + 0.4f * c.width, gate->getPositionY() - g.height / 2 + 0.55f * c.height};
+  return {gate->getPositionX() + g.width / 2 + kBesideGateX * c.width,
+          gate->getPositionY() - g.height / 2 + kBesideGateY * c.height};
 }
 }  // namespace
 
@@ -46,7 +52,7 @@ void Game03Scene::buildField() {
   for (int k = 1; k <= kPathPieces; ++k) touched.push_back(pieces_[k]);
   float s = fitField(touched, {waiting_, cheering_}).scale;
   gate_->runAction(engine::RepeatForever::create(
-      Sequence::create({ScaleTo::create(0.5, 1.0f * s), ScaleTo::create(0.5, 0.9f * s)})));
+      Sequence::create({ScaleTo::create(0.5, 1.0f * s), ScaleTo::create(0.5, kGatePulseSmall * s)})));
 }
 
 void Game03Scene::buildGrid() {
@@ -65,7 +71,7 @@ void Game03Scene::buildGrid() {
 
 void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
   gate_ = Sprite::create("game_3/3_gate_1.png");
-  gate_->setPosition(lines.xR, lines.yB + 0.1f * gate_->getContentSize().height);
+  gate_->setPosition(lines.xR, lines.yB + kGateRise * gate_->getContentSize().height);
   addChild(gate_, kGateZ);
 
   head_ = Sprite::create("game_3/3_head.png");
@@ -81,7 +87,7 @@ void Game03Scene::buildGateAndCharacters(const PathGridLines& lines) {
   cheering_->setPosition(besideTheGate(gate_, cheering_));
   cheering_->setVisible(false);
   addChild(cheering_, kCheeringZ);
-  auto* cheer = engine::Animation::createFromPattern("3_ch_%d.png", 1, 13, 0.06f);
+  auto* cheer = engine::Animation::createFromPattern("3_ch_%d.png", 1, kLastCheerPicture, kCheerPictureSeconds);
   cheering_->runAction(engine::RepeatForever::create(engine::Animate::create(cheer)));
 }
 

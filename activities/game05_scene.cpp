@@ -17,7 +17,8 @@ using engine::DelayTime;
 using engine::Sequence;
 
 namespace {
-constexpr float kRowOffset = 0.2f;  // card widths above the screen's middle
+constexpr float kRowOffset = 0.2f;         // card widths above the screen's middle
+constexpr double kReplayInputAfter = 2.5;  // the replayed question's length
 constexpr int kBadgeZ = 3;
 constexpr float kBadgeScale = 0.8f;
 constexpr float kBadgeOffset = 0.4f;  // of the card's size, towards its top right
@@ -130,7 +131,7 @@ void Game05Scene::wrongCard() {
   int k = s_.currentCard;
   engine::log("wrong answer");
   speakFace(k);
-  float d = 0.05f * cards_[1]->getBoundingBox().size.width;
+  float d = kShakeDistance * cards_[1]->getBoundingBox().size.width;
   std::vector<engine::Action*> steps{DelayTime::create(1.0)};
   for (engine::Action* move : shakeMoves(d, 2)) steps.push_back(move);
   steps.push_back(DelayTime::create(0.5));
@@ -227,7 +228,7 @@ void Game05Scene::fn_closeCards() {
       },
       [this] {
         audio().playEffect(numberedPath("audio/5_qn_%d.mp3", s_.targetPicture));
-        engine::runAfter(this, 2.5, [this] { fn_enableUserInput(); });
+        engine::runAfter(this, kReplayInputAfter, [this] { fn_enableUserInput(); });
       },
       kRestTicks);
 }

@@ -31,7 +31,8 @@ class Game05Scene : public ActivityScene {
     float flipScaleX = 0;
   };
 
-  Game05Scene() : ActivityScene(5) {}
+  static constexpr int kNumber = 5;  // in the ring
+  Game05Scene() : ActivityScene(kNumber) {}
 
   void fn_playBG() override;  // starts the tune; the round enables the buttons
 

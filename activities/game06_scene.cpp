@@ -22,6 +22,13 @@ namespace {
 constexpr int kBackLambZ = 2, kBackHillZ = 3, kFrontLambZ = 4, kFrontHillZ = 5;
 constexpr int kScoreBarZ = 9, kHeadZ = 10, kFinalZ = 9;
 constexpr float kBackRowScale = 0.8f;
+constexpr float kBackHillDown = 0.048f;  // of the background's height, below the middle
+constexpr int kLambFrames = 16;
+constexpr float kLambFrameSeconds = 0.06f;
+// A lamb rises by this part of its height (the back row's less), up in 0.3 s, down in 0.2 s.
+constexpr float kBackRowLift = 0.5f, kFrontRowLift = 0.6f;
+constexpr double kRiseSeconds = 0.3, kSinkSeconds = 0.2;
+constexpr uint8_t kFullOpacity = 255;
 constexpr const char* kUpSound = "audio/6_up.mp3";
 constexpr const char* kDownSound = "audio/6_down.mp3";
 
@@ -78,7 +85,7 @@ void Game06Scene::buildBackgroundPieces() {
 void Game06Scene::buildScenery() {
   float H = background()->getBoundingBox().size.height;
   backHill_ = Sprite::create("game_6/6_bg2.png");
-  backHill_->setPosition(vw() / 2, vh() / 2 - 0.048f * H);
+  backHill_->setPosition(vw() / 2, vh() / 2 - kBackHillDown * H);
   addChild(backHill_, kBackHillZ);
 
   // The front hill hangs directly below the back hill.
@@ -98,7 +105,7 @@ void Game06Scene::buildLambs() {
     lambs_[k] = lamb;
   }
   for (int k = 1; k <= kLambs; ++k) {
-    auto* loop = engine::Animation::createFromPattern("6_lamb_%d.png", 1, 16, 0.06f);
+    auto* loop = engine::Animation::createFromPattern("6_lamb_%d.png", 1, kLambFrames, kLambFrameSeconds);
     lambs_[k]->runAction(engine::RepeatForever::create(engine::Animate::create(loop)));
   }
 }
@@ -139,13 +146,13 @@ void Game06Scene::fn_updateHUD() {
 float Game06Scene::lift(int k) const {
   const Sprite* lamb = this->lamb(k);
   if (!lamb) return 0;
-  return (inBackRow(k) ? 0.5f : 0.6f) * lamb->getContentSize().height;
+  return (inBackRow(k) ? kBackRowLift : kFrontRowLift) * lamb->getContentSize().height;
 }
 
 void Game06Scene::fn_setStage() {
   do s_.currentLamb = randomUpTo(kLambs);
   while (s_.currentLamb == s_.lastLamb);
-  lambs_[s_.currentLamb]->runAction(MoveBy::create(0.3, {0, lift(s_.currentLamb)}));
+  lambs_[s_.currentLamb]->runAction(MoveBy::create(kRiseSeconds, {0, lift(s_.currentLamb)}));
   s_.lambUp[s_.currentLamb] = 1;  // it may be tapped while still rising
   if (s_.popSounds == 1) audio().playEffect(kUpSound);
   hideAction_ = engine::runAfter(this, 2.0, [this] { fn_hideLamb(); });
@@ -153,7 +160,7 @@ void Game06Scene::fn_setStage() {
 
 void Game06Scene::fn_hideLamb() {
   hideAction_.reset();
-  lambs_[s_.currentLamb]->runAction(MoveBy::create(0.2, {0, -lift(s_.currentLamb)}));
+  lambs_[s_.currentLamb]->runAction(MoveBy::create(kSinkSeconds, {0, -lift(s_.currentLamb)}));
   s_.lambUp[s_.currentLamb] = 0;
   s_.lastLamb = s_.currentLamb;
   if (s_.popSounds == 1) audio().playEffect(kDownSound);
@@ -195,7 +202,7 @@ void Game06Scene::fn_resetLamb() {
   // Back to its hiding place behind the hill, ready to pop again.
   Sprite* lamb = lambs_[s_.lastLamb];
   lamb->setPosition(lamb->getPositionX(), lamb->getPositionY() - lift(s_.lastLamb));
-  lamb->setOpacity(255);
+  lamb->setOpacity(kFullOpacity);
   fn_setStage();
 }
 

@@ -24,7 +24,8 @@ class Game06Scene : public ActivityScene {
     float headWidth = 0, headGap = 0;
   };
 
-  Game06Scene() : ActivityScene(6) {}
+  static constexpr int kNumber = 6;  // in the ring
+  Game06Scene() : ActivityScene(kNumber) {}
 
   void fn_playBG() override;
   void fn_showHUD();   // the score bar and heads slide up into view

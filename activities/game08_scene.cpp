@@ -71,7 +71,7 @@ void Game08Scene::fn_check() {
     fn_playRightSound();
     return;
   }
-  float d = 0.05f * cards_[1]->getBoundingBox().size.width;
+  float d = kShakeDistance * cards_[1]->getBoundingBox().size.width;
   for (int k : {s_.firstCard, s_.secondCard}) cards_[k]->runAction(engine::autoreleased<Sequence>(shakeMoves(d, 1)));
   // s_.openCount stays 2: taps wait until both are face down again.
   engine::runAfter(this, 0.5, [this] { fn_callClose(); });

@@ -33,7 +33,8 @@ class Game08Scene : public ActivityScene {
     float closeScaleX = 0;
   };
 
-  Game08Scene() : ActivityScene(8) {}
+  static constexpr int kNumber = 8;  // in the ring
+  Game08Scene() : ActivityScene(kNumber) {}
 
   void fn_callOpen();
   void fn_check();

@@ -2,6 +2,10 @@
 
 #include "engine/core/log.h"
 
+namespace {
+constexpr float kMiddleRowUp = 0.07f;  // of the background's height, above the middle
+}  // namespace
+
 PathGridLines pathGridLines(float vw, float vh, float bgHeight, engine::Size v, engine::Size h) {
   PathGridLines g{};
   g.xC = vw / 2;
@@ -10,7 +14,7 @@ PathGridLines pathGridLines(float vw, float vh, float bgHeight, engine::Size v, 
   g.leftX = g.xC - h.width / 2 + h.height / 2;
   g.rightX = g.xC + h.width / 2 - h.height / 2;
   // Each row sits where the vertical pieces' ends overlap the horizontal ones by a piece's thickness.
-  g.yc = vh / 2 + 0.07f * bgHeight;
+  g.yc = vh / 2 + kMiddleRowUp * bgHeight;
   g.yT = g.yc + v.height / 2 - v.width / 2;
   g.yM = g.yc - v.height / 2 + v.width / 2;
   g.yL = g.yM - v.height / 2 + v.width / 2;
@@ -19,7 +23,7 @@ PathGridLines pathGridLines(float vw, float vh, float bgHeight, engine::Size v, 
 }
 
 std::array<PathPiece, kPathPieces> pathPieces(const PathGridLines& lines) {
-  return {{
+  const std::array<PathPiece, kPathPieces> pieces = {{
       {4, true, {lines.xC, lines.yc}},
       {1, false, {lines.leftX, lines.yT}},
       {2, false, {lines.rightX, lines.yT}},
@@ -33,6 +37,7 @@ std::array<PathPiece, kPathPieces> pathPieces(const PathGridLines& lines) {
       {11, false, {lines.leftX, lines.yB}},
       {12, false, {lines.rightX, lines.yB}},
   }};
+  return pieces;
 }
 
 const std::array<int, kRemovedPieces>& removedPieces(int layout) {
