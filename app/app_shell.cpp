@@ -5,6 +5,7 @@
 #include "app/analytics_events.h"
 #include "app/display_policy.h"
 #include "app/screens.h"
+#include "app/splash_scene.h"
 #include "engine/app/director.h"
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
@@ -50,7 +51,7 @@ bool AppShell::applicationDidFinishLaunching() {
   director.getFileUtils().setPictureScale(choice.pictureScale);
   director.setPicturesNear([&screens = screens_](const std::string& name) { return screens.picturesNear(name); });
 
-  director.runWithScene(newScreenScene(ScreenName::kSplash));
+  director.runWithScene(SplashScene::createScene());
   return true;
 }
 

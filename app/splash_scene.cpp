@@ -7,6 +7,9 @@
 using engine::Director;
 using engine::Size;
 
+engine::Scene* SplashScene::createScene() { return newScreenScene(ScreenName::kSplash); }
+SplashScene* SplashScene::create() { return engine::createAutoreleased<SplashScene>(); }
+
 bool SplashScene::init() {
   if (!Layer::init()) return false;
   Size visible = Director::getInstance().getVisibleSize();

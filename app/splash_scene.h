@@ -6,6 +6,10 @@
 
 class SplashScene : public engine::Layer {
  public:
+  // A new scene of this screen, as the table of screens builds it; one new
+  // instance, built and autoreleased (null when the build fails).
+  static engine::Scene* createScene();
+  static SplashScene* create();
   bool init() override;
   void fn_start(float);
 

@@ -39,6 +39,9 @@ constexpr int kSecondPlayZ = 10;
 constexpr int kShowcaseZ = 9, kShowcaseButtonZ = 4, kInfoZ = 5;
 }  // namespace
 
+engine::Scene* MainMenuScene::createScene() { return newScreenScene(ScreenName::kMainMenu); }
+MainMenuScene* MainMenuScene::create() { return engine::createAutoreleased<MainMenuScene>(); }
+
 bool MainMenuScene::init() {
   if (!Layer::init()) return false;
   JniHelpers::hideKidozFeed();

@@ -28,6 +28,10 @@ struct MainMenuState {
 
 class MainMenuScene : public engine::Layer {
  public:
+  // A new scene of this screen, as the table of screens builds it; one new
+  // instance, built and autoreleased (null when the build fails).
+  static engine::Scene* createScene();
+  static MainMenuScene* create();
   bool init() override;
 
   // Menu

@@ -38,6 +38,9 @@ std::string backgroundPicture(int area) { return numberedPath("0_moreSection/bgs
 
 }  // namespace
 
+engine::Scene* FocusAreasScene::createScene() { return newScreenScene(ScreenName::kFocusAreas); }
+FocusAreasScene* FocusAreasScene::create() { return engine::createAutoreleased<FocusAreasScene>(); }
+
 bool FocusAreasScene::init() {
   if (!Layer::init()) return false;
   Size visible = Director::getInstance().getVisibleSize();

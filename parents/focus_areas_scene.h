@@ -14,6 +14,10 @@
 class FocusAreasScene : public engine::Layer {
  public:
   static constexpr int kAreas = 6;
+  // A new scene of this screen, as the table of screens builds it; one new
+  // instance, built and autoreleased (null when the build fails).
+  static engine::Scene* createScene();
+  static FocusAreasScene* create();
   bool init() override;
 
   void bn_privacy_tapped();

@@ -39,6 +39,9 @@ void openStorePage(const parents::CatalogueRow& row, const std::string& address,
 }
 }  // namespace
 
+engine::Scene* MoreAppsScene::createScene() { return newScreenScene(ScreenName::kMoreApps); }
+MoreAppsScene* MoreAppsScene::create() { return engine::createAutoreleased<MoreAppsScene>(); }
+
 bool MoreAppsScene::init() {
   if (!Layer::init()) return false;
   Size visible = Director::getInstance().getVisibleSize();

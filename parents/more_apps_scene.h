@@ -11,6 +11,10 @@
 
 class MoreAppsScene : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
+  // A new scene of this screen, as the table of screens builds it; one new
+  // instance, built and autoreleased (null when the build fails).
+  static engine::Scene* createScene();
+  static MoreAppsScene* create();
   bool init() override;
 
   // Data source: every row has the size of the first picture at scale 1.2,

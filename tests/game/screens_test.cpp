@@ -1,7 +1,11 @@
 // The registry every screen opens other screens through.
 #include "app/screens.h"
 
+#include "app/splash_scene.h"
 #include "game_fixture.h"
+#include "menu/main_menu_scene.h"
+#include "parents/focus_areas_scene.h"
+#include "parents/more_apps_scene.h"
 
 namespace {
 std::string nameOf(engine::Scene* scene) { return scene ? scene->getScreenName() : ""; }
@@ -9,17 +13,21 @@ std::string nameOf(engine::Scene* scene) { return scene ? scene->getScreenName()
 
 TEST_F(GameTest, EveryScreenIsReachedByItsNameAndEveryActivityByItsNumber) {
   launchToMenu();
+  // Each by name, and by its class's own createScene, which gives the same.
   struct Case {
     ScreenName name;
     const char* screen;
-  } cases[] = {{ScreenName::kSplash, "SplashScene"},
-               {ScreenName::kMainMenu, "MainMenuScene"},
-               {ScreenName::kFocusAreas, "FocusAreasScene"},
-               {ScreenName::kMoreApps, "MoreAppsScene"}};
+    engine::Scene* (*createScene)();
+  } cases[] = {{ScreenName::kSplash, "SplashScene", SplashScene::createScene},
+               {ScreenName::kMainMenu, "MainMenuScene", MainMenuScene::createScene},
+               {ScreenName::kFocusAreas, "FocusAreasScene", FocusAreasScene::createScene},
+               {ScreenName::kMoreApps, "MoreAppsScene", MoreAppsScene::createScene}};
   for (const Case& c : cases) {
-    engine::RefPtr<engine::Scene> scene = newScreenScene(c.name);
-    EXPECT_EQ(nameOf(scene.get()), c.screen);
-    EXPECT_EQ(scene->getChildren().size(), 1u) << c.screen << ": its one layer";
+    for (engine::RefPtr<engine::Scene> scene :
+         {engine::RefPtr<engine::Scene>(newScreenScene(c.name)), engine::RefPtr<engine::Scene>(c.createScene())}) {
+      EXPECT_EQ(nameOf(scene.get()), c.screen);
+      EXPECT_EQ(scene->getChildren().size(), 1u) << c.screen << ": its one layer";
+    }
   }
   for (int n = 1; n <= 8; ++n) {
     engine::RefPtr<engine::Scene> scene = newActivityScene(n);
