@@ -250,8 +250,8 @@ ScreenFit ActivityScene::fitField(const std::vector<engine::Node*>& touched,
   ScreenFit fit = fitOnScreen(
       shownBoxes(touched), {vw() / 2, vh() / 2},
       shownBoxes({bar_.prev(), bar_.next(), bar_.home(), bar_.question(), bar_.soundOne(), bar_.soundTwo()}));
-  for (engine::Node* node : touched) fit.apply(node);
-  for (engine::Node* node : alsoMoved) fit.apply(node);
+  fit.applyToAll(touched);
+  fit.applyToAll(alsoMoved);
   return fit;
 }
 

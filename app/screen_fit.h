@@ -20,6 +20,10 @@ struct ScreenFit {
   engine::Vec2 place(engine::Vec2 p) const { return centre + (p - centre) * scale; }
   // The node moved to its fitted place and drawn `scale` times its size.
   void apply(engine::Node* node) const;
+  template <class Nodes>
+  void applyToAll(const Nodes& nodes) const {
+    for (engine::Node* node : nodes) apply(node);
+  }
 };
 
 // `boxes` are in the screen's own coordinates (origin at the lower left, the

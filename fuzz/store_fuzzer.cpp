@@ -23,10 +23,7 @@ std::string folder() {
     // In memory where there is such a folder: every save syncs its file and folder.
     std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string made = base / ("tovelark_store_fuzz_" + std::to_string(getpid()));
-    std::filesystem::remove_all(made);
-    std::filesystem::create_directories(made);
-    return made;
+    return (base / ("tovelark_store_fuzz_" + std::to_string(getpid()))).string();
   }();
   return path;
 }

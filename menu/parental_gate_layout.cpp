@@ -114,7 +114,7 @@ void MainMenuScene::fn_buildLockScreen(float vw, float vh) {
   // button (the title is in the panel's picture) are drawn smaller, so that
   // every control lies wholly on screen; the backdrop covers it all anyway.
   ScreenFit fit = fitOnScreen(shownBoxes({lockPanel_, lockClose_}), {vw / 2, vh / 2});
-  for (Node* item : std::initializer_list<Node*>{lockPanel_, lockClose_}) fit.apply(item);
-  for (Node* key : lockKeys_) fit.apply(key);
-  for (Node* slot : answerSlots_) fit.apply(slot);
+  fit.applyToAll(std::initializer_list<Node*>{lockPanel_, lockClose_});
+  fit.applyToAll(lockKeys_);
+  fit.applyToAll(answerSlots_);
 }

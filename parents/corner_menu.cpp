@@ -35,7 +35,7 @@ CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture
   box = b.close->getBoundingBox().size;
   b.close->setPosition(W - box.width, H - box.height);
   b.menu->addChild(b.close);
-  b.safeArea = std::make_shared<engine::SafeAreaKeeper>();
+  b.safeArea = std::make_unique<engine::SafeAreaKeeper>();
   for (engine::MenuItemImage* button : {b.privacy, b.other, b.close}) b.safeArea->keep({button});
   return b;
 }

@@ -17,7 +17,7 @@ struct CornerButtons {
   engine::MenuItemImage* privacy = nullptr;
   engine::MenuItemImage* other = nullptr;  // "more" on the focus areas, "info" on the catalogue
   engine::MenuItemImage* close = nullptr;
-  std::shared_ptr<engine::SafeAreaKeeper> safeArea;  // each button clear of a display cutout
+  std::unique_ptr<engine::SafeAreaKeeper> safeArea;  // each button clear of a display cutout
 };
 
 CornerButtons addCornerMenu(engine::Node* layer, const std::string& otherPicture, engine::MenuItem::Callback onPrivacy,

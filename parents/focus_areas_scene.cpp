@@ -92,7 +92,7 @@ void FocusAreasScene::fitOnScreen(float W, float H) {
   ScreenFit fit = ::fitOnScreen(seen, {W / 2, H / 2}, shownBoxes({corner_.privacy, corner_.other, corner_.close}));
   if (fit.scale == 1) return;
   fit.apply(background_);
-  for (engine::MenuItemImage* button : areaButtons_) fit.apply(button);
+  fit.applyToAll(areaButtons_);
   engine::Rect fitted = background_->getBoundingBox();
   if (fitted.minX() > 0 || fitted.minY() > 0 || fitted.maxX() < W || fitted.maxY() < H) {
     auto* edges = engine::Sprite::create(backgroundPicture(1));

@@ -62,14 +62,8 @@ Vec2 uncoveredPoint(const engine::Rect& box, const std::vector<engine::Rect>& gr
 }
 
 // 1..8 on an activity's scene, else 0.
-int activityNumber(const std::string& screen) {
-  const ScreenRow* row = gameScreens().named(screen);
-  return row && row->activity <= kActivities ? row->activity : 0;
-}
-bool is(const std::string& screen, ScreenName name) {
-  const ScreenRow* row = gameScreens().named(screen);
-  return row && row->screen == name;
-}
+int activityNumber(const ScreenRow* row) { return row && row->activity <= kActivities ? row->activity : 0; }
+bool is(const ScreenRow* row, ScreenName name) { return row && row->screen == name; }
 }  // namespace
 
 bool Autoplay::step(GameSession& game) {
@@ -88,7 +82,7 @@ bool Autoplay::step(GameSession& game) {
 
 bool Autoplay::watch(GameSession& game) {
   std::string screen = screenNameOf(game.screen());
-  if (screen != visit_.screen) visit_ = Visit{screen, game.now()};
+  if (screen != visit_.screen) visit_ = Visit{screen, game.now(), gameScreens().named(screen)};
   if (game.now() - visit_.since > kStuckSeconds) {
     error_ = "autoplay: no way on from " + (screen.empty() ? std::string("the start") : screen) + " after " +
              std::to_string(int(kStuckSeconds)) + " s";
@@ -96,7 +90,7 @@ bool Autoplay::watch(GameSession& game) {
   }
   // Every frame, so that a bar that fades just before the ring moves on by itself is seen:
   // the control bar is there while an activity plays, and fades when it is complete.
-  if (int number = activityNumber(screen); number && !visit_.finished) {
+  if (int number = activityNumber(visit_.row); number && !visit_.finished) {
     bool next = findPictureOnScreen(game.screen(), kNext) != nullptr;
     if (next) visit_.sawNext = true;
     if (!next && visit_.sawNext) {
@@ -115,18 +109,17 @@ void Autoplay::moment(const std::string& name) {
 
 void Autoplay::watchMoments(GameSession& game) {
   double now = game.now(), in = now - visit_.since;
-  const std::string& screen = visit_.screen;
-  if (is(screen, ScreenName::kSplash) && in >= 0.5) moment("splash");
-  if (is(screen, ScreenName::kMainMenu)) {
+  if (is(visit_.row, ScreenName::kSplash) && in >= 0.5) moment("splash");
+  if (is(visit_.row, ScreenName::kMainMenu)) {
     if (in >= 1.5) moment("menu");
     if (findPictureOnScreen(game.screen(), kGatePanel)) {
       if (visit_.gateAt < 0) visit_.gateAt = now;
       if (now - visit_.gateAt >= 0.5) moment("gate");
     }
   }
-  if (is(screen, ScreenName::kFocusAreas) && in >= 1.5) moment("focus areas");
-  if (is(screen, ScreenName::kMoreApps) && in >= 1.5) moment("catalogue");
-  int number = activityNumber(screen);
+  if (is(visit_.row, ScreenName::kFocusAreas) && in >= 1.5) moment("focus areas");
+  if (is(visit_.row, ScreenName::kMoreApps) && in >= 1.5) moment("catalogue");
+  int number = activityNumber(visit_.row);
   if (!number || laps_ > 0) return;
   std::string activity = "activity " + std::to_string(number);
   if (in >= 0.5) moment("page turn");
@@ -141,10 +134,9 @@ void Autoplay::watchMoments(GameSession& game) {
 
 Autoplay::Plan Autoplay::plan(GameSession& game) {
   std::vector<ShownNode> shown = shownNodes(game.screen());
-  const std::string& screen = visit_.screen;
-  if (int number = activityNumber(screen)) return planActivity(number, shown);
-  if (is(screen, ScreenName::kMainMenu)) return planMenu(shown);
-  if (is(screen, ScreenName::kFocusAreas) || is(screen, ScreenName::kMoreApps)) return planParents(shown);
+  if (int number = activityNumber(visit_.row)) return planActivity(number, shown);
+  if (is(visit_.row, ScreenName::kMainMenu)) return planMenu(shown);
+  if (is(visit_.row, ScreenName::kFocusAreas) || is(visit_.row, ScreenName::kMoreApps)) return planParents(shown);
   return {waitFor(0.25)};  // the splash, or a screen on its way
 }
 
@@ -260,7 +252,7 @@ Autoplay::Plan Autoplay::planParents(const std::vector<ShownNode>& shown) {
   parentsDue_ = false;
   parentsSeen_ = true;
   int step = visit_.attempts++;
-  if (is(visit_.screen, ScreenName::kFocusAreas)) {
+  if (is(visit_.row, ScreenName::kFocusAreas)) {
     // Every focus area, then on to the catalogue.
     constexpr int kAreas = 6;
     if (step < kAreas)

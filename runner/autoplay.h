@@ -18,6 +18,8 @@
 
 class GameSession;
 
+struct ScreenRow;
+
 class Autoplay {
  public:
   explicit Autoplay(std::FILE* dumpOut) : dumpOut_(dumpOut) {}
@@ -44,6 +46,7 @@ class Autoplay {
   struct Visit {
     std::string screen;
     double since = 0;
+    const ScreenRow* row = nullptr;                     // the screen's row of the table, looked up once
     int attempts = 0;                                   // taps or drags tried so far (round-robin over the choices)
     size_t fewestChoices = 1000;                        // activity 8: the fewest face-down cards seen
     bool sawNext = false;                               // the next button has been on screen

@@ -9,7 +9,6 @@
 #include <cstring>
 
 namespace engine {
-namespace {
 
 bool writeAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -24,8 +23,6 @@ bool writeAll(int fd, const std::string& text) {
   }
   return true;
 }
-
-}  // namespace
 
 FileRead readToEnd(int fd, size_t limit, std::string* text, int* error) {
   text->clear();

@@ -16,6 +16,9 @@ FileRead readRegularFile(const std::string& path, size_t limit, std::string* tex
 // its end or past `limit` (TooLarge).
 FileRead readToEnd(int fd, size_t limit, std::string* text, int* error);
 
+// Writes all of `text` to `fd`, going on after an interrupted write; false
+// with errno set when a write fails (ENOSPC when nothing more goes in).
+bool writeAll(int fd, const std::string& text);
 // Writes `text` to a new "<path>.tmp.XXXXXX" in the same folder (mkstemp),
 // syncs it and renames it over `path`, then syncs the folder: a reader sees
 // the old file or the new one, never a part. False with the reason in `why`.

@@ -54,7 +54,6 @@ void KeyValueStore::setFile(const std::string& path) {
   refused_.clear();
   loaded_ = false;
   keepFile_ = false;
-  otherOwner_ = false;
 }
 
 std::string KeyValueStore::serialise(const std::map<std::string, int>& values,
@@ -116,8 +115,7 @@ void KeyValueStore::load() {
   refused_.clear();
   if (path_.empty()) return;
   lock_ = store_file::StoreLock(path_);
-  if (lock_.state() == store_file::StoreLock::State::HeldElsewhere) {
-    otherOwner_ = true;
+  if (otherOwner()) {
     log("store file %s is in use by another copy of the game; this copy plays on what it reads and its saves are off",
         path_.c_str());
   } else {
@@ -140,14 +138,14 @@ void KeyValueStore::load() {
       log("store file %s is not a regular file; running on defaults, it is left as it is", path_.c_str());
       return;
     case FileRead::TooLarge:
-      if (otherOwner_) return;  // the owner sets it aside
+      if (otherOwner()) return;  // the owner sets it aside
       return setAside("is larger than 1 MiB");
     case FileRead::Done:
       break;
   }
   if (!parse(text, &values_, &refused_)) {
     values_.clear();
-    if (otherOwner_) return;
+    if (otherOwner()) return;
     return setAside("is not a store");
   }
   for (size_t i = 0; i < refused_.size() && i < kLoggedRefusals; ++i)
@@ -174,7 +172,7 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
 
 bool KeyValueStore::savesOn() {
   load();
-  return !path_.empty() && !keepFile_ && !otherOwner_;
+  return !path_.empty() && !keepFile_ && !otherOwner();
 }
 
 bool KeyValueStore::flush() {
@@ -182,14 +180,14 @@ bool KeyValueStore::flush() {
   trace::emit("store.flush");
   if (!savesOn()) return false;
   // Kept lines never push the file past the bound its next read accepts.
-  size_t size = serialise(values_).size(), kept = 0;
-  while (kept < refused_.size() && size + refused_[kept].text.size() + 1 <= kMaxFileBytes)
-    size += refused_[kept++].text.size() + 1;
+  std::string text = serialise(values_);
+  size_t kept = 0;
+  while (kept < refused_.size() && text.size() + refused_[kept].text.size() + 1 <= kMaxFileBytes)
+    text += refused_[kept++].text + "\n";
   if (kept < refused_.size()) {
     log("store file %s: %zu refused lines dropped to stay within 1 MiB", path_.c_str(), refused_.size() - kept);
     refused_.resize(kept);
   }
-  std::string text = serialise(values_, refused_);
   std::string why;
   if (!replaceWhole(path_, text, &why)) {
     log("store flush failed for %s: %s", path_.c_str(), why.c_str());

@@ -59,13 +59,14 @@ class KeyValueStore {
  private:
   void load();
   void setAside(const char* why);
+  // Another copy of the game holds the store: this one plays on what it read and never saves.
+  bool otherOwner() const { return lock_.state() == store_file::StoreLock::State::HeldElsewhere; }
   std::string path_;
   std::map<std::string, int> values_;
   std::vector<RefusedLine> refused_;
   store_file::StoreLock lock_;
   bool loaded_ = false;
   bool keepFile_ = false;  // the file could not be read: never overwrite it
-  bool otherOwner_ = false;
 };
 
 }  // namespace engine

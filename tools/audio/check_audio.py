@@ -160,8 +160,8 @@ def main(argv=None):
             print(f"[audio-check] {job.file}: {note}")
     lines = [j.payload for j in jobs if j.kind == "voice"]
     measures = {j.file: r[2] for j, r in zip(jobs, results) if r[2] is not None}
-    problems.extend(voice_rules.check_margins(lines, measures))
     rows = voice_rules.margins(lines, measures)
+    problems.extend(voice_rules.margin_problems(rows))
     if rows:
         worst = min(rows, key=lambda r: r[3])
         print(f"[audio-check] questions over the music: {len(rows)} question and tune pairs, the closest "

@@ -62,8 +62,13 @@ def margins(lines, measures):
 
 def check_margins(lines, measures):
     """Problems for every question too close to a tune it can start over."""
+    return margin_problems(margins(lines, measures))
+
+
+def margin_problems(rows):
+    """Problems for the rows of margins() that fall short of the rule."""
     problems = []
-    for question, tune, volume, margin, why in margins(lines, measures):
+    for question, tune, volume, margin, why in rows:
         if margin < QUESTION_OVER_TUNE_DB:
             problems.append(f"{question}: only {margin:.1f} dB over {tune} at volume {volume:g} ({why}); "
                             f"a question needs {QUESTION_OVER_TUNE_DB:.0f} dB")

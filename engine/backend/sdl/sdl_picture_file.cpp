@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/regular_file.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -54,16 +56,10 @@ bool writeWhole(const std::string& path, const std::string& bytes, std::string* 
     *why = std::strerror(errno);
     return false;
   }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *why = n < 0 ? std::strerror(errno) : "nothing written";
-      ::close(fd);
-      return false;
-    }
-    done += size_t(n);
+  if (!engine::writeAll(fd, bytes)) {
+    *why = std::strerror(errno);
+    ::close(fd);
+    return false;
   }
   if (::close(fd) != 0) {
     *why = std::strerror(errno);
