@@ -14,6 +14,10 @@ namespace engine {
 namespace {
 Director* g_director = nullptr;
 
+// Of each frame's main thread, for freeing pictures no longer wanted (a
+// frame-sized texture alone can take longer; one goes each frame regardless).
+constexpr double kLetGoSecondsPerFrame = 0.002;
+
 void pauseTree(Node* node) {
   node->pause();
   for (Node* child : node->getChildren()) pauseTree(child);
@@ -128,8 +132,8 @@ void Director::onScreenSettled() {
   screenSettled_ = false;
   Scene* screen = getCurrentScreen();
   if (!picturesNear_ || !screen) return;
-  // First let go, then prepare: the screen before and the screens near it
-  // never need their pictures at the same time as the new ones.
+  // Those out of reach queue to go (freed over the next frames), then those
+  // near are decoded ahead: what the new screen reuses is neither.
   nearPictures_.clear();
   nearList_.clear();
   addNear(picturesNear_(screen->getScreenName()));
@@ -183,7 +187,12 @@ void Director::mainLoop(double dt) {
     drawSeconds_ = backend_.now() - drawStart;
   }
   AutoreleasePool::current().drain();
-  if (screenSettled_) onScreenSettled();  // the screen before is destroyed by now
+  // The screen before is destroyed by now. What it leaves behind is freed
+  // over the frames after, not in the one that enters the new screen.
+  if (screenSettled_)
+    onScreenSettled();
+  else
+    textures_.letGoSome(kLetGoSecondsPerFrame);
 }
 
 TextureId Director::transitionTarget() {

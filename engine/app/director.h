@@ -78,7 +78,8 @@ class Director : public EventReceiver, public SessionInfo {
   // screens reachable from it in one step (pictures or folders of them, as
   // relative paths). With it, once a screen change has ended (the screen
   // before is gone), every picture that nothing holds and that is not near
-  // the new screen is let go, and those near it are decoded ahead of time.
+  // the new screen is let go (over the frames that follow, a little each), and
+  // those near it are decoded ahead of time.
   // Without it, pictures load when asked for and stay.
   using PicturesNear = std::function<std::vector<std::string>(const std::string& screenName)>;
   void setPicturesNear(PicturesNear near) { picturesNear_ = std::move(near); }

@@ -27,9 +27,11 @@ class EngineTest : public ::testing::Test {
     engine::trace::addSink([this](double, std::string_view channel, std::string_view fields) {
       trace.push_back(std::string(channel) + (fields.empty() ? "" : " ") + std::string(fields));
     });
+    std::unique_ptr<engine::RenderDevice> device = makeRenderDevice();
+    auto backend = device ? std::make_unique<engine::HeadlessBackend>(engine::Size(1080, 640), std::move(device))
+                          : std::make_unique<engine::HeadlessBackend>(engine::Size(1080, 640));
     session_ = std::make_unique<engine::EngineSession>(
-        std::make_unique<engine::HeadlessBackend>(engine::Size(1080, 640)),
-        engine::EngineSettings{(root_ / "assets").string(), (root_ / "data").string()});
+        std::move(backend), engine::EngineSettings{(root_ / "assets").string(), (root_ / "data").string()});
     director().setView(std::make_unique<engine::View>("test", engine::Size(1080, 640)));
     scene_ = engine::Scene::create();
     director().runWithScene(scene_);
@@ -39,6 +41,11 @@ class EngineTest : public ::testing::Test {
     engine::trace::clearSinks();
     std::filesystem::remove_all(root_);
   }
+
+  // A render device of the test's own; null: the headless backend's.
+  virtual std::unique_ptr<engine::RenderDevice> makeRenderDevice() { return nullptr; }
+  // The session ends (and its director with it) before the test does.
+  void endSession() { session_.reset(); }
 
   engine::Director& director() { return session_->director(); }
   engine::Scene* scene() { return scene_; }

@@ -38,13 +38,19 @@ inline std::filesystem::path scratchDir() {
   return dir;
 }
 
-// Writes a PNG of one colour and returns its path.
-inline std::string writeSolidPng(const std::string& name, int w, int h, SDL_Color c) {
+// Writes a PNG of one colour at `path` (its folder made if need be).
+inline void writeSolidPngAt(const std::filesystem::path& path, int w, int h, SDL_Color c) {
+  std::filesystem::create_directories(path.parent_path());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-  std::string path = (scratchDir() / name).string();
-  IMG_SavePNG(s, path.c_str());
+  IMG_SavePNG(s, path.string().c_str());
   SDL_FreeSurface(s);
+}
+
+// The same in this process's scratch folder; returns its path.
+inline std::string writeSolidPng(const std::string& name, int w, int h, SDL_Color c) {
+  std::string path = (scratchDir() / name).string();
+  writeSolidPngAt(path, w, h, c);
   return path;
 }
 
