@@ -42,19 +42,19 @@ const BenchScreen& benchScreen(const std::string& name) {
   throw std::runtime_error("no benchmark screen " + name);
 }
 
-BenchGame::BenchGame() {
+BenchGame::BenchGame(int frameWidth, int frameHeight) {
   engine::setLogToStderr(false);
   dataDir_ = (std::filesystem::temp_directory_path() / ("tovelark_bench_" + std::to_string(getpid()))).string();
   std::filesystem::remove_all(dataDir_);
   std::filesystem::create_directories(dataDir_);
   GameSessionOptions o;
-  o.frameWidth = kFrameWidth;
-  o.frameHeight = kFrameHeight;
+  o.frameWidth = frameWidth;
+  o.frameHeight = frameHeight;
   o.dataDir = dataDir_;
   o.seed = 7;
   o.recordServices = true;
-  o.makeBackend = [this] {
-    auto backend = std::make_unique<BenchBackend>(kFrameWidth, kFrameHeight);
+  o.makeBackend = [this, frameWidth, frameHeight] {
+    auto backend = std::make_unique<BenchBackend>(frameWidth, frameHeight);
     backend_ = backend.get();
     return backend;
   };

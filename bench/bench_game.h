@@ -1,6 +1,7 @@
 #pragma once
-// The real game on the benchmark backend at 1280x720 with a seeded random
-// source: launched to the main menu, then taken to any of its screens.
+// The real game on the benchmark backend (1280x720 unless asked otherwise)
+// with a seeded random source: launched to the main menu, then taken to any
+// of its screens.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ const BenchScreen& benchScreen(const std::string& name);
 
 class BenchGame {
  public:
-  BenchGame();
+  explicit BenchGame(int frameWidth = kFrameWidth, int frameHeight = kFrameHeight);
   ~BenchGame();
 
   GameSession& session() { return *session_; }

@@ -1,6 +1,7 @@
-// PageTurnFrame/<direction>: the frames of a real page turn between two
-// activities at 1280x720 on the software renderer, each a whole frame of the
-// game (actions, timers, drawing). Forwards activity 1 turns away over
+// PageTurnFrame/<direction>[_<frame>]: the frames of a real page turn between
+// two activities on the software renderer, at 1280x720 and at 2048x1536 (the
+// largest frame of the display table), each a whole frame of the game
+// (actions, timers, drawing). Forwards activity 1 turns away over
 // activity 2; backwards activity 2 turns back in over activity 1; then the
 // other way round, turn about. The frame
 // that asks for the turn (which builds the next screen) is not counted: that
@@ -18,9 +19,9 @@
 
 namespace {
 
-void BM_PageTurnFrame(benchmark::State& state, bool backwards) {
+void BM_PageTurnFrame(benchmark::State& state, bool backwards, int frameWidth, int frameHeight) {
   using Clock = std::chrono::steady_clock;
-  bench::BenchGame game;
+  bench::BenchGame game(frameWidth, frameHeight);
   game.go("activity1");
   std::vector<double> frames;
   int turns = 0;
@@ -46,7 +47,11 @@ void BM_PageTurnFrame(benchmark::State& state, bool backwards) {
   state.counters["turns"] = turns;
 }
 
-BENCHMARK_CAPTURE(BM_PageTurnFrame, forward, false)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(BM_PageTurnFrame, backward, true)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+#define PAGE_TURN_BENCH(name, ...) \
+  BENCHMARK_CAPTURE(BM_PageTurnFrame, name, __VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2)
+PAGE_TURN_BENCH(forward, false, 1280, 720);
+PAGE_TURN_BENCH(backward, true, 1280, 720);
+PAGE_TURN_BENCH(forward_2048x1536, false, 2048, 1536);
+PAGE_TURN_BENCH(backward_2048x1536, true, 2048, 1536);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/director.h"
-#include "engine/app/page_turn_mesh.h"
+#include "engine/app/page_turn_draw.h"
 #include "engine/core/format.h"
 #include "engine/scene/draw_context.h"
 

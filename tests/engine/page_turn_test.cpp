@@ -36,6 +36,27 @@ class PageTurnTest : public EngineTest {
     SDL_FreeSurface(shot);
     return c;
   }
+  // Along a row the page is one run from the left edge: an uncovered pixel
+  // (blue) with the page on both sides of it is a seam. Counted every 24 rows.
+  int seamsInFrame() {
+    std::string path = dataDir() + "/frame.png";
+    EXPECT_TRUE(director().screenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    if (!shot) return -1;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    int seams = 0;
+    for (int y = 0; y < argb->h; y += 24) {
+      const Uint32* row = static_cast<const Uint32*>(argb->pixels) + y * (argb->pitch / 4);
+      auto onPage = [&](int x) { return (row[x] & 0xff) == 0; };  // no blue
+      int lastOnPage = -1;
+      for (int x = argb->w - 1; x >= 0 && lastOnPage < 0; --x)
+        if (onPage(x)) lastOnPage = x;
+      for (int x = 0; x < lastOnPage; ++x) seams += !onPage(x);
+    }
+    SDL_FreeSurface(argb);
+    return seams;
+  }
   void writeWhitePicture() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 640, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
@@ -70,45 +91,29 @@ TEST_F(PageTurnTest, AForwardPageIsPicturedOnceABackwardOneEveryFrame) {
   }
 }
 
-// At 1280x720 the page's columns fall between whole pixels; wherever the
+// The page's pieces fall between whole pixels at these frames; wherever the
 // page lies, no pixel column of what is under it shows through the page.
 TEST_F(PageTurnTest, NoColumnOfTheScreenUnderShowsThroughTheTurningPage) {
   writeWhitePicture();
-  dynamic_cast<engine::HeadlessBackend&>(director().getBackend()).resizeFrame(engine::Size(1280, 720));
-  frames(1);
-  ASSERT_EQ(director().getFrameSize().width, 1280);
-  ASSERT_EQ(director().getWinSize().width, 1080);
-  for (bool backwards : {false, true}) {
-    SCOPED_TRACE(backwards ? "backwards" : "forwards");
-    engine::Sprite *picture = nullptr, *other = nullptr;
-    // The page is red, the screen under it blue, either way round.
-    director().replaceScene(tintedScene(backwards ? engine::Color3B{0, 0, 200} : engine::Color3B{200, 0, 0}, &picture));
-    frames(2);
-    engine::Scene* next = tintedScene(backwards ? engine::Color3B{200, 0, 0} : engine::Color3B{0, 0, 200}, &other);
-    director().replaceScene(engine::TransitionPageTurn::create(1, next, backwards));
-    for (int frame = 0; frame < 60; frame += 3) {
-      frames(3);
-      std::string path = dataDir() + "/frame.png";
-      ASSERT_TRUE(director().screenshot(path));
-      SDL_Surface* shot = IMG_Load(path.c_str());
-      ASSERT_NE(shot, nullptr);
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(shot);
-      // Along a row the page is one run from the left edge: an uncovered
-      // pixel with the page on both sides of it is a seam.
-      int seams = 0;
-      for (int y = 0; y < argb->h; y += 24) {
-        const Uint32* row = static_cast<const Uint32*>(argb->pixels) + y * (argb->pitch / 4);
-        auto onPage = [&](int x) { return (row[x] & 0xff) == 0; };  // no blue
-        int lastOnPage = -1;
-        for (int x = argb->w - 1; x >= 0 && lastOnPage < 0; --x)
-          if (onPage(x)) lastOnPage = x;
-        for (int x = 0; x < lastOnPage; ++x) seams += !onPage(x);
+  for (engine::Size frameSize : {engine::Size(1280, 720), engine::Size(1620, 1080)}) {
+    dynamic_cast<engine::HeadlessBackend&>(director().getBackend()).resizeFrame(frameSize);
+    frames(1);
+    ASSERT_EQ(director().getFrameSize().width, frameSize.width);
+    for (bool backwards : {false, true}) {
+      SCOPED_TRACE(std::to_string(int(frameSize.width)) + (backwards ? " backwards" : " forwards"));
+      engine::Sprite *picture = nullptr, *other = nullptr;
+      // The page is red, the screen under it blue, either way round.
+      director().replaceScene(
+          tintedScene(backwards ? engine::Color3B{0, 0, 200} : engine::Color3B{200, 0, 0}, &picture));
+      frames(2);
+      engine::Scene* next = tintedScene(backwards ? engine::Color3B{200, 0, 0} : engine::Color3B{0, 0, 200}, &other);
+      director().replaceScene(engine::TransitionPageTurn::create(1, next, backwards));
+      for (int frame = 0; frame < 60; frame += 3) {
+        frames(3);
+        EXPECT_EQ(seamsInFrame(), 0) << "frame " << frame;
       }
-      SDL_FreeSurface(argb);
-      EXPECT_EQ(seams, 0) << "frame " << frame;
+      frames(40);  // the turn ends
     }
-    frames(40);  // the turn ends
   }
 }
 
