@@ -157,6 +157,7 @@ TEST_F(SdlRenderDeviceTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneSubmission
        [](int i) { return i < 5 ? BlendMode::Alpha : BlendMode::Additive; }},
       {"untextured", 1, [](int, auto, auto) { return engine::TextureId(0); }, [](int) { return BlendMode::Alpha; }},
   };
+  device->setRedrawWhole(true);  // each frame's batches, not only what changed
   for (const auto& c : cases) {
     device->beginFrame(kW, kH);
     uint64_t before = device->submissionCount();

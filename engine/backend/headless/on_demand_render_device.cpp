@@ -27,6 +27,8 @@ sdl::SdlRenderDevice& OnDemandRenderDevice::real() {
   return *real_;
 }
 
+void OnDemandRenderDevice::setRedrawWhole(bool on) { real().setRedrawWhole(on); }
+
 TextureInfo OnDemandRenderDevice::loadTexture(const std::string& fullPath) {
   int w = 0, h = 0;
   if (PictureProblem problem = checkPngHeader(fullPath, &w, &h); problem != PictureProblem::None) {

@@ -35,6 +35,8 @@ class OnDemandRenderDevice : public RenderDevice {
   bool saveFrame(const std::string& path) override;
   // While on, frames are drawn for real.
   void setCapturing(bool on) { capturing_ = on; }
+  // Captured frames drawn whole, not only where they changed (tests compare the two).
+  void setRedrawWhole(bool on);
 
  private:
   struct Source {

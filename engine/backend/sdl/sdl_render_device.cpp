@@ -31,17 +31,20 @@ SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SD
 // Scaled copies not drawn for this many frames are dropped (a screen that left).
 constexpr uint64_t kScaledKeepFrames = 30;
 
-// The batch is one upright rectangle showing the whole texture the right way
+// The call is one upright rectangle showing the whole texture the right way
 // up, in one colour: then SDL copies it as a (scaled) blit. Its size in whole
 // pixels, as SDL's blit takes it, goes to `width` and `height`.
-bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& indices, int* width, int* height) {
-  if (v.size() != 4 || indices.size() != 6) return false;
+bool wholeUprightPicture(const Vertex* v, int vertexCount, const int* indices, int indexCount, int* width,
+                         int* height) {
+  if (vertexCount != 4 || indexCount != 6 || !indices) return false;
   float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
-  for (const Vertex& p : v) {
+  for (int i = 0; i < 4; ++i) {
+    const Vertex& p = v[i];
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     if (p.r != v[0].r || p.g != v[0].g || p.b != v[0].b || p.a != v[0].a) return false;
   }
-  for (const Vertex& p : v) {
+  for (int i = 0; i < 4; ++i) {
+    const Vertex& p = v[i];
     bool left = p.x == x0, top = p.y == y0;
     if ((!left && p.x != x1) || (!top && p.y != y1)) return false;
     if (p.u != (left ? 0.f : 1.f) || p.v != (top ? 0.f : 1.f)) return false;
@@ -50,6 +53,24 @@ bool wholeUprightPicture(const std::vector<Vertex>& v, const std::vector<int>& i
   *height = std::max(1, int(y1 - y0));
   return true;
 }
+
+// Whether SDL's software renderer scales the call (an upright rectangle
+// drawn at another size than its texels): clipped, it samples differently.
+bool drawnScaled(const Vertex* v, int vertexCount, int textureWidth, int textureHeight) {
+  if (vertexCount != 4) return vertexCount > 0;  // meshes: taken as scaled, to be safe
+  float x0 = v[0].x, x1 = x0, y0 = v[0].y, y1 = y0, u0 = v[0].u, u1 = u0, v0 = v[0].v, v1 = v0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u), v0 = std::min(v0, v[i].v), v1 = std::max(v1, v[i].v);
+  }
+  for (int i = 0; i < 4; ++i)
+    if ((v[i].x != x0 && v[i].x != x1) || (v[i].y != y0 && v[i].y != y1)) return false;  // turned: triangles
+  constexpr float kSamePixel = 0.5f;
+  return std::fabs((x1 - x0) - (u1 - u0) * float(textureWidth)) > kSamePixel ||
+         std::fabs((y1 - y0) - (v1 - v0) * float(textureHeight)) > kSamePixel;
+}
+
+SDL_Rect sdlRect(const PixelRect& r) { return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
 
 }  // namespace
 
@@ -249,6 +270,10 @@ SDL_Surface* SdlRenderDevice::textPixels(const TextRequest& request) {
 void SdlRenderDevice::releaseTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
+  if (frameOpen_) {  // the frame's calls may still draw it
+    releaseAtFrameEnd_.push_back(id);
+    return;
+  }
   if (batchTexture_ == id) flushBatch();
   if (currentTarget_ == id) setRenderTarget(0);
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -301,7 +326,7 @@ bool SdlRenderDevice::restore(TextureId id, Entry& entry) {
             origin.path.empty() ? std::to_string(id) : origin.path);
     return false;
   }
-  entry.clearedInFrame = frameNumber_;
+  entry.clearedInFrame = entry.changedInFrame = frameNumber_;
   return true;
 }
 
@@ -350,6 +375,8 @@ void SdlRenderDevice::targetsReset() {
     }
   SDL_SetRenderTarget(renderer_, previous);
   ++contentsLost_;
+  wholeFrameNext_ = true;  // the frame is a target too
+  windowWidth_ = windowHeight_ = 0;
   engine::log("render targets reset: what they held is drawn again");
 }
 
@@ -368,6 +395,7 @@ void SdlRenderDevice::selectTarget(SDL_Texture* texture) {
 
 void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   if (!renderer_) return;
+  if (frameOpen_) closeFrame();  // the last one never ended
   if (frameWidth <= 0 || frameHeight <= 0) {
     logOnce("framesize", "bad frame size: %s", std::to_string(frameWidth) + "x" + std::to_string(frameHeight));
     return;
@@ -383,6 +411,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
+    wholeFrameNext_ = true;
     SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
     // The frame is the whole picture: shown by a copy, never blended onto the window.
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -390,6 +419,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
       // Scale the frame onto the window whatever its size (letterboxed).
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderSetLogicalSize(renderer_, frameWidth, frameHeight);
+      windowWidth_ = windowHeight_ = 0;
     }
   }
   ++frameNumber_;
@@ -397,8 +427,13 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   if (frameNumber_ % kScaledKeepFrames == 0) dropScaledCopies(false);
   currentTarget_ = 0;
   selectTarget(frame_);
+  clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);  // a frame starts unclipped
-  clearToBlack();
+  std::swap(previous_, drawn_);
+  drawn_.clear();
+  redrawn_.clear();
+  frameOpen_ = recording_ = true;
+  drawnAfterRecorded_ = false;
 }
 
 void SdlRenderDevice::setRenderTarget(TextureId target) {
@@ -407,6 +442,7 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
   if (target == 0) {
     currentTarget_ = 0;
     selectTarget(frame_);
+    if (!recording_) applyClip(clip_);
     return;
   }
   auto it = textures_.find(target);
@@ -415,12 +451,20 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
     return;
   }
   if (!it->second.texture && !restore(target, it->second)) return;
+  // Calls waiting to draw this target must show what it holds now.
+  if (recording_) {
+    const auto& calls = drawn_.calls();
+    if (std::any_of(calls.begin(), calls.end(), [&](const FrameCall& c) { return c.texture == target; }))
+      drawRecordedFrame();
+  }
   currentTarget_ = target;
   selectTarget(it->second.texture);
+  it->second.changedInFrame = frameNumber_;
   if (it->second.clearedInFrame != frameNumber_) {
     clearToBlack();
     it->second.clearedInFrame = frameNumber_;
   }
+  applyClip(clip_);
 }
 
 void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
@@ -448,10 +492,33 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
         return;
       }
   }
-  if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flushBatch();
+  if (currentTarget_ == 0 && frameOpen_) {
+    // Kept for the next frame's comparison; drawn at the frame's end, unless
+    // the recorded calls were drawn already.
+    FrameCall& call = drawn_.add(texture, blend, clip_ ? &*clip_ : nullptr, vertices, vertexCount, indices, indexCount,
+                                 frameWidth_, frameHeight_);
+    if (texture != 0 && software_) {
+      const Entry& entry = textures_[texture];
+      auto [w, h] = scaledSizeOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount);
+      bool copied = w > 0 && entry.scaled && entry.scaledWidth == w && entry.scaledHeight == h;
+      call.cutsExactly = copied || !drawnScaled(vertices, vertexCount, entry.width, entry.height);
+    }
+    if (recording_) return;
+    drawnAfterRecorded_ = true;
+  }
+  appendToBatch(texture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
+  std::pair<int, int> scaled{0, 0};
+  if (software_ && texture != 0 && indices) scaled = scaledSizeOf(texture, vertices, vertexCount, indices, indexCount);
+  if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || scaled != batchScaledSize_))
+    flushBatch();
   if (batchIndices_.empty()) batchOpaque_ = true;
   batchTexture_ = texture;
   batchBlend_ = blend;
+  batchScaledSize_ = scaled;
   for (int i = 0; i < vertexCount && batchOpaque_; ++i) batchOpaque_ = vertices[i].a == 255;
 
   const int base = int(batchVertices_.size());
@@ -463,60 +530,85 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
   }
 }
 
+std::pair<int, int> SdlRenderDevice::scaledSizeOf(TextureId texture, const Vertex* vertices, int vertexCount,
+                                                  const int* indices, int indexCount) {
+  int width = 0, height = 0;
+  auto it = textures_.find(texture);
+  if (it == textures_.end() || !wholeUprightPicture(vertices, vertexCount, indices, indexCount, &width, &height))
+    return {0, 0};
+  Entry& entry = it->second;
+  if (width == entry.width && height == entry.height) return {0, 0};
+  if (entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height) {
+    entry.scaledUsedInFrame = frameNumber_;
+    return {width, height};
+  }
+  // A picture that pulses or grows changes size every frame: only one drawn at
+  // the same size two frames running gets a scaled copy. It is made when it
+  // is asked for, drawn or not: a frame drawn only where it changed may draw
+  // it first in a later one.
+  if (entry.askedWidth != width || entry.askedHeight != height || entry.askedInFrame + 1 < frameNumber_)
+    entry.steadySince = frameNumber_;
+  entry.askedWidth = width;
+  entry.askedHeight = height;
+  entry.askedInFrame = frameNumber_;
+  if (entry.steadySince < frameNumber_) makeScaledCopy(entry, width, height);
+  return {width, height};
+}
+
 void SdlRenderDevice::setClipRect(const Rect* pixels) {
   if (!renderer_) return;
   flushBatch();  // what was queued before belongs to the old clip
   if (!pixels) {
+    clip_.reset();
+  } else {
+    // Whole pixels that the rectangle touches.
+    int x0 = int(std::floor(pixels->minX())), y0 = int(std::floor(pixels->minY()));
+    int x1 = int(std::ceil(pixels->maxX())), y1 = int(std::ceil(pixels->maxY()));
+    clip_ = PixelRect{x0, y0, std::max(x0, x1), std::max(y0, y1)};
+  }
+  if (!(recording_ && currentTarget_ == 0)) applyClip(clip_);
+}
+
+void SdlRenderDevice::applyClip(const std::optional<PixelRect>& clip) {
+  if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  // Whole pixels that the rectangle touches.
-  int x0 = int(std::floor(pixels->minX())), y0 = int(std::floor(pixels->minY()));
-  int x1 = int(std::ceil(pixels->maxX())), y1 = int(std::ceil(pixels->maxY()));
-  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_Rect r = sdlRect(*clip);
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
 SDL_Texture* SdlRenderDevice::scaledForBatch(Entry& entry) {
-  int width = 0, height = 0;
-  if (!software_ || !wholeUprightPicture(batchVertices_, batchIndices_, &width, &height) ||
-      (width == entry.width && height == entry.height))
-    return entry.texture;
-  if (!entry.scaled || entry.scaledWidth != width || entry.scaledHeight != height) {
-    // A picture that pulses or grows changes size every frame: only one drawn at
-    // the same size two frames running is scaled once. SDL otherwise scales it
-    // into a fresh temporary picture of its drawn size, every frame.
-    bool steady = entry.askedWidth == width && entry.askedHeight == height && entry.askedInFrame + 1 >= frameNumber_;
-    entry.askedWidth = width;
-    entry.askedHeight = height;
-    entry.askedInFrame = frameNumber_;
-    // A new screen's pictures all turn steady in one frame: past half a
-    // frame's pixels of copies in one frame, the rest wait for the next ones.
-    const int64_t budget = int64_t(frameWidth_) * frameHeight_ / 2;
-    if (!steady || (scaledPixelsThisFrame_ > 0 && scaledPixelsThisFrame_ + int64_t(width) * height > budget))
-      return entry.texture;
-    scaledPixelsThisFrame_ += int64_t(width) * height;
-    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-    entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!entry.scaled) return entry.texture;
-    entry.scaledWidth = width;
-    entry.scaledHeight = height;
-    // SDL's own scaled blit, once: what it would have made every frame.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_Rect clip;
-    bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_SetRenderTarget(renderer_, entry.scaled);
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry.texture, 255);
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, previous);
-    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureScaleMode(entry.scaled, SDL_ScaleModeLinear);
-  }
+  auto [width, height] = batchScaledSize_;
+  bool copied = width > 0 && entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height;
+  return copied ? entry.scaled : entry.texture;
+}
+
+void SdlRenderDevice::makeScaledCopy(Entry& entry, int width, int height) {
+  // A new screen's pictures all turn steady in one frame: past half a
+  // frame's pixels of copies in one frame, the rest wait for the next ones.
+  const int64_t budget = int64_t(frameWidth_) * frameHeight_ / 2;
+  if (scaledPixelsThisFrame_ > 0 && scaledPixelsThisFrame_ + int64_t(width) * height > budget) return;
+  scaledPixelsThisFrame_ += int64_t(width) * height;
+  if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+  entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!entry.scaled) return;
+  entry.scaledWidth = width;
+  entry.scaledHeight = height;
   entry.scaledUsedInFrame = frameNumber_;
-  return entry.scaled;
+  // SDL's own scaled blit, once: what it would have made every frame.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, entry.scaled);
+  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(entry.texture, 255);
+  SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetTextureScaleMode(entry.scaled, SDL_ScaleModeLinear);
 }
 
 void SdlRenderDevice::dropScaledCopies(bool all) {
@@ -568,18 +660,98 @@ void SdlRenderDevice::flushBatch() {
 
 void SdlRenderDevice::endFrame() {
   if (!renderer_ || !frame_) return;
-  flushBatch();
+  closeFrame();
   currentTarget_ = 0;
   if (window_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    clearToBlack();  // the letterbox bars
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    copyFrameToWindow();
     composed_ = true;
   } else {
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderFlush(renderer_);  // do the queued work now, not at the next read
   }
   makeTexturesAhead();
+}
+
+void SdlRenderDevice::closeFrame() {
+  drawRecordedFrame();
+  flushBatch();
+  frameOpen_ = false;
+  std::vector<TextureId> gone;
+  gone.swap(releaseAtFrameEnd_);
+  for (TextureId id : gone) releaseTexture(id);
+}
+
+void SdlRenderDevice::drawRecordedFrame() {
+  if (!recording_) return;
+  recording_ = false;
+  flushBatch();
+  selectTarget(frame_);
+  for (FrameCall& call : drawn_.calls()) {
+    auto it = call.texture ? textures_.find(call.texture) : textures_.end();
+    call.sourceChanged = it != textures_.end() && it->second.changedInFrame == frameNumber_;
+  }
+  const PixelRect whole{0, 0, frameWidth_, frameHeight_};
+  if (redrawWhole_ || wholeFrameNext_)
+    redrawn_ = {whole};
+  else
+    redrawn_ = findDamage(previous_, drawn_, frameWidth_, frameHeight_);
+  wholeFrameNext_ = false;
+  for (const PixelRect& area : redrawn_) drawCallsWithin(area);
+  if (currentTarget_ != 0) {
+    auto it = textures_.find(currentTarget_);
+    if (it != textures_.end() && it->second.texture) selectTarget(it->second.texture);
+  }
+  applyClip(clip_);  // for whatever is drawn after
+}
+
+void SdlRenderDevice::drawCallsWithin(const PixelRect& area) {
+  SDL_Rect r = sdlRect(area);
+  SDL_RenderSetClipRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &r);
+  PixelRect applied = area;
+  for (const FrameCall& call : drawn_.calls()) {
+    if (!call.bounds.intersects(area)) continue;
+    PixelRect clip = call.clipped ? call.clip.intersect(area) : area;
+    if (clip.empty()) continue;
+    if (!(clip == applied)) {
+      flushBatch();
+      applied = clip;
+      applyClip(applied);
+    }
+    appendToBatch(call.texture, call.blend, drawn_.verticesOf(call), call.vertexCount, drawn_.indicesOf(call),
+                  call.indexCount);
+  }
+  flushBatch();
+}
+
+void SdlRenderDevice::copyFrameToWindow() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // A software window keeps its pixels between frames: only what was drawn
+  // again is copied. A GPU's back buffer holds nothing after a present.
+  bool partial = software_ && !drawnAfterRecorded_ && width == frameWidth_ && height == frameHeight_ &&
+                 width == windowWidth_ && height == windowHeight_;
+  if (partial) {
+    for (const PixelRect& area : redrawn_) {
+      SDL_Rect r = sdlRect(area);
+      SDL_RenderCopy(renderer_, frame_, &r, &r);
+    }
+    return;
+  }
+  clearToBlack();  // the letterbox bars
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
+
+double SdlRenderDevice::lastRedrawnShare() const {
+  int64_t pixels = 0;
+  for (const PixelRect& area : redrawn_) pixels += area.area();
+  int64_t frame = int64_t(frameWidth_) * frameHeight_;
+  return frame > 0 ? double(pixels) / double(frame) : 0;
 }
 
 bool SdlRenderDevice::present() {
@@ -591,6 +763,7 @@ bool SdlRenderDevice::present() {
 
 SDL_Surface* SdlRenderDevice::copyFramePixels() {
   if (!renderer_ || !frame_) return nullptr;
+  drawRecordedFrame();
   flushBatch();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, frame_);

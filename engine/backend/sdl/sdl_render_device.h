@@ -9,6 +9,12 @@
 // frame drawn before a resize is heard of) is scaled, letterboxed. So
 // `saveFrame` always writes exactly the frame size.
 //
+// Only what changed is drawn again: the frame's picture is kept from one
+// frame to the next, its drawing calls wait until the frame ends, and only
+// the pixels where they differ from the previous frame's are cleared and
+// drawn again (frame_damage.h says why the rest comes out the same). A
+// software window gets only those pixels copied onto it.
+//
 // Render targets: the first time a target is selected in a frame it is
 // cleared to opaque black, as `beginFrame` clears the frame; so a target holds
 // exactly the picture the frame would have shown, and drawing it back with
@@ -34,8 +40,10 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/frame_damage.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_picture_preparer.h"
@@ -104,6 +112,12 @@ class SdlRenderDevice : public RenderDevice {
   bool readyAhead(const std::string& fullPath);
   // Pictures decoded by loadTexture itself, on the main thread, since the device opened.
   size_t decodedOnMainThread() const { return decodedHere_; }
+  // Every frame drawn whole, as if nothing of the previous one were kept
+  // (tests and benchmarks compare the two).
+  void setRedrawWhole(bool on) { redrawWhole_ = on; }
+  // The share of the last frame's pixels that were drawn again (0..1; more
+  // than 1 where rectangles overlap).
+  double lastRedrawnShare() const;
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
@@ -124,6 +138,7 @@ class SdlRenderDevice : public RenderDevice {
     bool target = false;
     bool opaque = false;          // every pixel opaque (targets always are)
     uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
+    uint64_t changedInFrame = 0;  // frame number when its pixels last changed (a target drawn, a restore)
     // The whole picture scaled once to the size it is drawn at.
     SDL_Texture* scaled = nullptr;
     int scaledWidth = 0, scaledHeight = 0;
@@ -131,6 +146,7 @@ class SdlRenderDevice : public RenderDevice {
     // The size it was last drawn at without a scaled copy, and when.
     int askedWidth = 0, askedHeight = 0;
     uint64_t askedInFrame = 0;
+    uint64_t steadySince = 0;  // asked at that size in every frame since this one
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
@@ -144,9 +160,26 @@ class SdlRenderDevice : public RenderDevice {
   bool restore(TextureId id, Entry& entry);
   void dropEveryTexture();
   void flushBatch();
+  // Adds triangles to the batch (null indices: a list of triangles), which
+  // is sent first when they need another texture, blend or drawn size.
+  void appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount);
+  // The size of a call that shows its whole picture upright at another size
+  // than its own (0, 0 otherwise), noted for the picture's scaled copy.
+  std::pair<int, int> scaledSizeOf(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                   int indexCount);
   // The texture that draws the batch: the picture itself, or its copy scaled
-  // to the batch's one upright rectangle.
+  // to the size the batch draws it at.
   SDL_Texture* scaledForBatch(Entry& entry);
+  // Scales the whole picture once to this size, within the frame's budget.
+  void makeScaledCopy(Entry& entry, int width, int height);
+  // Draws the frame's recorded calls where they changed; later calls onto
+  // the frame are drawn as they come.
+  void drawRecordedFrame();
+  void drawCallsWithin(const PixelRect& area);
+  void copyFrameToWindow();
+  void applyClip(const std::optional<PixelRect>& clip);
+  void closeFrame();
   void dropScaledCopies(bool all);
   void selectTarget(SDL_Texture* texture);
   void clearToBlack();
@@ -172,13 +205,26 @@ class SdlRenderDevice : public RenderDevice {
   TextureId nextId_ = 1;
   FontCache fonts_;
 
-  // The batch: consecutive triangles of one texture and blend mode.
+  // The frame's calls and the previous frame's (frame_damage.h).
+  FrameCalls drawn_, previous_;
+  bool frameOpen_ = false;           // between beginFrame and endFrame
+  bool recording_ = false;           // calls onto the frame wait for its end
+  bool drawnAfterRecorded_ = false;  // calls onto the frame came after the recorded ones were drawn
+  bool redrawWhole_ = false;
+  bool wholeFrameNext_ = true;              // the frame's picture is not the previous frame's (new, or lost)
+  std::vector<PixelRect> redrawn_;          // this frame's
+  std::optional<PixelRect> clip_;           // as the caller set it
+  int windowWidth_ = 0, windowHeight_ = 0;  // the window's size at its last whole copy
+  std::vector<TextureId> releaseAtFrameEnd_;
+
+  // The batch: consecutive triangles of one texture, blend mode and drawn size.
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   std::vector<int> spareIndices_;  // reused by the software preparation: no allocation per batch
   TextureId batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Alpha;
-  bool batchOpaque_ = true;  // every vertex alpha in the batch is 255
+  std::pair<int, int> batchScaledSize_{0, 0};  // the size its whole pictures are drawn at, if another
+  bool batchOpaque_ = true;                    // every vertex alpha in the batch is 255
   uint64_t submissions_ = 0;
 
   std::unordered_set<std::string> logged_;  // problems reported once per run
