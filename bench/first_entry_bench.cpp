@@ -6,9 +6,12 @@
 // game time and of the machine's: the worker that decodes ahead keeps real
 // time, however fast the virtual clock runs), so that whatever is made
 // ready ahead of time is ready. The counters say what the entry still made
-// on the main thread: pictures decoded, texts rendered.
+// on the main thread: pictures decoded, texts rendered; and `next_ms`, the
+// slowest of the half second of frames after it (without drawing), where
+// what the change let go of is freed a little each frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/bench_game.h"
@@ -22,6 +25,7 @@ void BM_FirstEntry(benchmark::State& state, std::string screen, bool prepared) {
   bench::BenchGame game;
   const bench::BenchScreen& target = bench::benchScreen(screen);
   size_t decoded = 0, texts = 0;
+  double slowestNext = 0;
   for (auto _ : state) {
     state.PauseTiming();
     game.goNowhere();
@@ -40,11 +44,20 @@ void BM_FirstEntry(benchmark::State& state, std::string screen, bool prepared) {
     state.PauseTiming();
     decoded += game.device().decodedOnMainThread() - decodedBefore;
     texts += game.device().textsRendered - textsBefore;
+    double slowest = 0;
+    for (int i = 0; i < 30; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      game.session().frame();
+      slowest = std::max(slowest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    slowestNext += slowest;
     game.device().setDrawing(true);
     state.ResumeTiming();
   }
   state.counters["decoded"] = double(decoded) / double(state.iterations());
   state.counters["texts"] = double(texts) / double(state.iterations());
+  state.counters["next_ms"] = slowestNext / double(state.iterations());
 }
 
 const bool registered = [] {
