@@ -83,6 +83,33 @@ CurlMesh buildPageCurl(Size page, int rows, int cylinderColumns, float progress)
 
   auto at = [&](int j, int column) { return j * columns + column; };
   auto collapsed = [&](int a, int b) { return mesh.vertices[a].page.x == mesh.vertices[b].page.x; };
+  auto toPage = [&](int a, int b, int c) { mesh.page.insert(mesh.page.end(), {a, b, c}); };
+  auto flatPoint = [&](float x, float y) {
+    mesh.vertices.push_back({{x, y}, {x, y}});
+    return int(mesh.vertices.size()) - 1;
+  };
+  // The quad from l0 to r0 (on one row) and l1 to r1 (on the next), left to
+  // right where it shows, as an upright rectangle with a sliver on either
+  // side: a renderer copies or fills the rectangle and leaves only slivers
+  // to its triangle filler. New corners lie flat, as on the flat part.
+  auto uprightPieces = [&](int l0, int r0, int r1, int l1, auto &&emit) {
+    const CurlVertex &p0 = mesh.vertices[l0], &q0 = mesh.vertices[r0];
+    const CurlVertex &p1 = mesh.vertices[l1], &q1 = mesh.vertices[r1];
+    float left = std::max(p0.position.x, p1.position.x), right = std::min(q0.position.x, q1.position.x);
+    float y0 = p0.position.y, y1 = p1.position.y;
+    if (!(right > left)) {
+      emit(l0, r0, r1);
+      emit(l0, r1, l1);
+      return;
+    }
+    int a = flatPoint(left, y0), b = flatPoint(right, y0), c = flatPoint(right, y1), d = flatPoint(left, y1);
+    emit(a, b, c);
+    emit(a, c, d);
+    if (p0.position.x < p1.position.x) emit(l0, a, d);
+    if (p0.position.x > p1.position.x) emit(l0, d, l1);
+    if (q0.position.x > q1.position.x) emit(b, r0, r1);
+    if (q0.position.x < q1.position.x) emit(r0, r1, c);
+  };
   // The quad between two columns of band j (rows j and j + 1), unless it has
   // no width; shaded when `shade` is below 1.
   auto quad = [&](int j, int left, int right, float shade) {
@@ -94,23 +121,12 @@ CurlMesh buildPageCurl(Size page, int rows, int cylinderColumns, float progress)
       mesh.shadows.push_back({{a, c, d}, shade});
     }
   };
-  auto flatPoint = [&](float x, float y) {
-    mesh.vertices.push_back({{x, y}, {x, y}});
-    return int(mesh.vertices.size()) - 1;
-  };
   for (int j = 0; j < rows; ++j) {
-    // What the back leaves of the flat part: an upright rectangle, then the sliver beside it.
+    // What the back leaves of the flat part, from the page's left edge.
     float y0 = page.height * float(j) / float(rows), y1 = page.height * float(j + 1) / float(rows);
     int shown0 = at(j, kFlatShown), shown1 = at(j + 1, kFlatShown);
-    float x0 = mesh.vertices[shown0].page.x, x1 = mesh.vertices[shown1].page.x, upright = std::min(x0, x1);
-    if (upright > 0) {
-      int a = flatPoint(0, y0), b = flatPoint(upright, y0), c = flatPoint(upright, y1), d = flatPoint(0, y1);
-      mesh.page.insert(mesh.page.end(), {a, b, c, a, c, d});
-    }
-    if (std::max(x0, x1) > upright) {
-      int a = flatPoint(upright, y0), d = flatPoint(upright, y1);
-      mesh.page.insert(mesh.page.end(), {a, shown0, shown1, a, shown1, d});
-    }
+    if (std::max(mesh.vertices[shown0].page.x, mesh.vertices[shown1].page.x) > 0)
+      uprightPieces(flatPoint(0, y0), shown0, shown1, flatPoint(0, y1), toPage);
     // The flat part under the back is left out only where the back covers it all.
     if (!(backLies[j] && backLies[j + 1])) quad(j, kFlatShown, kNearHalf, 1);
   }
@@ -119,8 +135,16 @@ CurlMesh buildPageCurl(Size page, int rows, int cylinderColumns, float progress)
     float shade = cylinderShade(kPi * (float(i) + 0.5f) / float(k));
     for (int j = 0; j < rows; ++j) quad(j, left, left + 1, shade);
   }
-  for (int j = 0; j < rows; ++j)
-    if (backLies[j] || backLies[j + 1]) quad(j, rightEdge - 1, rightEdge, CurlMesh::kBackShade);
+  // The back: drawn as quads (its picture is mirrored, which no copy does),
+  // shaded in upright pieces. Its left side is the page's flipped edge.
+  auto toShadow = [&](int a, int b, int c) { mesh.shadows.push_back({{a, b, c}, CurlMesh::kBackShade}); };
+  for (int j = 0; j < rows; ++j) {
+    int fold0 = at(j, rightEdge - 1), edge0 = at(j, rightEdge), fold1 = at(j + 1, rightEdge - 1),
+        edge1 = at(j + 1, rightEdge);
+    if (!(backLies[j] || backLies[j + 1]) || (collapsed(fold0, edge0) && collapsed(fold1, edge1))) continue;
+    mesh.page.insert(mesh.page.end(), {fold0, edge0, edge1, fold0, edge1, fold1});
+    uprightPieces(edge0, fold0, fold1, edge1, toShadow);
+  }
   return mesh;
 }
 
