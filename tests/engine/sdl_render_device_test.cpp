@@ -301,6 +301,7 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
     bool opaque;
     float x, y, w, h;
     SDL_Color vertex;
+    float u0 = 0, u1 = 1;  // the part of the picture shown (a sheet's frame)
   } cases[] = {
       {"opaque, unscaled", true, 100, 50, 300, 200, {255, 255, 255, 255}},
       {"opaque, scaled to the frame", true, 0, 0, kW, kH, {255, 255, 255, 255}},
@@ -311,12 +312,16 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
       {"soft alpha, scaled past the frame's edges", false, -20, -40, 1320, 800, {255, 255, 255, 255}},
       {"soft alpha, small, scaled up", false, 40, 30, 450, 300, {255, 255, 255, 255}},
       {"soft alpha, small, scaled down and faded", false, 40, 30, 150, 100, {255, 255, 255, 160}},
+      {"a part, scaled up", false, 40, 30, 450, 300, {255, 255, 255, 255}, 0.25f, 0.75f},
+      {"a part, scaled down and faded", true, 40, 30, 60, 100, {255, 255, 255, 160}, 0.5f, 1},
   };
+  device->setRedrawWhole(true);  // every frame draws the picture
   for (const auto& c : cases) {
     std::string path = pictures::writeGradientPng(c.opaque ? "opaque.png" : "soft.png", 300, 200, c.opaque);
     auto texture = device->loadTexture(path);
     ASSERT_TRUE(texture.ok());
     auto q = quad(c.x, c.y, c.w, c.h, c.vertex);
+    for (auto& v : q.v) v.u = v.u == 0 ? c.u0 : c.u1;
     q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
     SDL_Surface* plain = pictures::drawnByPlainSdl(path, q);
     // The second frame at the same size makes the scaled copy, the third reuses it.

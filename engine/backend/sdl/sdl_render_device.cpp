@@ -31,29 +31,6 @@ SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SD
 // Scaled copies not drawn for this many frames are dropped (a screen that left).
 constexpr uint64_t kScaledKeepFrames = 30;
 
-// The call is one upright rectangle showing the whole texture the right way
-// up, in one colour: then SDL copies it as a (scaled) blit. Its size in whole
-// pixels, as SDL's blit takes it, goes to `width` and `height`.
-bool wholeUprightPicture(const Vertex* v, int vertexCount, const int* indices, int indexCount, int* width,
-                         int* height) {
-  if (vertexCount != 4 || indexCount != 6 || !indices) return false;
-  float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
-  for (int i = 0; i < 4; ++i) {
-    const Vertex& p = v[i];
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    if (p.r != v[0].r || p.g != v[0].g || p.b != v[0].b || p.a != v[0].a) return false;
-  }
-  for (int i = 0; i < 4; ++i) {
-    const Vertex& p = v[i];
-    bool left = p.x == x0, top = p.y == y0;
-    if ((!left && p.x != x1) || (!top && p.y != y1)) return false;
-    if (p.u != (left ? 0.f : 1.f) || p.v != (top ? 0.f : 1.f)) return false;
-  }
-  *width = std::max(1, int(x1 - x0));
-  *height = std::max(1, int(y1 - y0));
-  return true;
-}
-
 // Whether SDL's software renderer scales the call (an upright rectangle
 // drawn at another size than its texels): clipped, it samples differently.
 bool drawnScaled(const Vertex* v, int vertexCount, int textureWidth, int textureHeight) {
@@ -277,7 +254,7 @@ void SdlRenderDevice::releaseTexture(TextureId id) {
   if (batchTexture_ == id) flushBatch();
   if (currentTarget_ == id) setRenderTarget(0);
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-  if (it->second.scaled) SDL_DestroyTexture(it->second.scaled);
+  copies_.dropTexture(id);
   textures_.erase(it);
 }
 
@@ -335,9 +312,9 @@ void SdlRenderDevice::dropEveryTexture() {
   batchIndices_.clear();
   for (auto& [id, entry] : textures_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-    entry.texture = entry.scaled = nullptr;
+    entry.texture = nullptr;
   }
+  copies_.dropAll();
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = nullptr;
 }
@@ -366,7 +343,7 @@ void SdlRenderDevice::targetsReset() {
   if (!renderer_) return;
   batchVertices_.clear();
   batchIndices_.clear();
-  dropScaledCopies(true);  // they are targets too
+  copies_.dropAll();  // they are targets too
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   for (auto& [id, entry] : textures_)
     if (entry.target && entry.texture) {
@@ -423,8 +400,9 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
   }
   ++frameNumber_;
-  scaledPixelsThisFrame_ = 0;
-  if (frameNumber_ % kScaledKeepFrames == 0) dropScaledCopies(false);
+  // At most half a frame's pixels of new scaled copies in one frame.
+  copies_.beginFrame(frameNumber_, int64_t(frameWidth_) * frameHeight_ / 2);
+  if (frameNumber_ % kScaledKeepFrames == 0) copies_.dropUnused(kScaledKeepFrames);
   currentTarget_ = 0;
   selectTarget(frame_);
   clip_.reset();
@@ -499,8 +477,7 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
                                  frameWidth_, frameHeight_);
     if (texture != 0 && software_) {
       const Entry& entry = textures_[texture];
-      auto [w, h] = scaledSizeOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount);
-      bool copied = w > 0 && entry.scaled && entry.scaledWidth == w && entry.scaledHeight == h;
+      bool copied = copyFor(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount) != nullptr;
       call.cutsExactly = copied || !drawnScaled(vertices, vertexCount, entry.width, entry.height);
     }
     if (recording_) return;
@@ -511,14 +488,18 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
 
 void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
-  std::pair<int, int> scaled{0, 0};
-  if (software_ && texture != 0 && indices) scaled = scaledSizeOf(texture, vertices, vertexCount, indices, indexCount);
-  if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || scaled != batchScaledSize_))
-    flushBatch();
+  SDL_Texture* copy =
+      software_ && texture != 0 ? copyFor(texture, vertices, vertexCount, indices, indexCount) : nullptr;
+  Vertex onCopy[4];
+  if (copy) {
+    pointAtCopy(vertices, onCopy);
+    vertices = onCopy;
+  }
+  if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || copy != batchCopy_)) flushBatch();
   if (batchIndices_.empty()) batchOpaque_ = true;
   batchTexture_ = texture;
   batchBlend_ = blend;
-  batchScaledSize_ = scaled;
+  batchCopy_ = copy;
   for (int i = 0; i < vertexCount && batchOpaque_; ++i) batchOpaque_ = vertices[i].a == 255;
 
   const int base = int(batchVertices_.size());
@@ -530,29 +511,15 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   }
 }
 
-std::pair<int, int> SdlRenderDevice::scaledSizeOf(TextureId texture, const Vertex* vertices, int vertexCount,
-                                                  const int* indices, int indexCount) {
-  int width = 0, height = 0;
+SDL_Texture* SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                      int indexCount) {
   auto it = textures_.find(texture);
-  if (it == textures_.end() || !wholeUprightPicture(vertices, vertexCount, indices, indexCount, &width, &height))
-    return {0, 0};
-  Entry& entry = it->second;
-  if (width == entry.width && height == entry.height) return {0, 0};
-  if (entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height) {
-    entry.scaledUsedInFrame = frameNumber_;
-    return {width, height};
-  }
-  // A picture that pulses or grows changes size every frame: only one drawn at
-  // the same size two frames running gets a scaled copy. It is made when it
-  // is asked for, drawn or not: a frame drawn only where it changed may draw
-  // it first in a later one.
-  if (entry.askedWidth != width || entry.askedHeight != height || entry.askedInFrame + 1 < frameNumber_)
-    entry.steadySince = frameNumber_;
-  entry.askedWidth = width;
-  entry.askedHeight = height;
-  entry.askedInFrame = frameNumber_;
-  if (entry.steadySince < frameNumber_) makeScaledCopy(entry, width, height);
-  return {width, height};
+  if (it == textures_.end() || !it->second.texture) return nullptr;
+  std::optional<CopyKey> key =
+      copyKeyOf(vertices, vertexCount, indices, indexCount, it->second.width, it->second.height);
+  // Asked for whether drawn or not: a frame drawn only where it changed may
+  // draw a picture first in a later frame, and finds its copy made.
+  return key ? copies_.ask(renderer_, texture, it->second.texture, *key) : nullptr;
 }
 
 void SdlRenderDevice::setClipRect(const Rect* pixels) {
@@ -578,47 +545,6 @@ void SdlRenderDevice::applyClip(const std::optional<PixelRect>& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderDevice::scaledForBatch(Entry& entry) {
-  auto [width, height] = batchScaledSize_;
-  bool copied = width > 0 && entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height;
-  return copied ? entry.scaled : entry.texture;
-}
-
-void SdlRenderDevice::makeScaledCopy(Entry& entry, int width, int height) {
-  // A new screen's pictures all turn steady in one frame: past half a
-  // frame's pixels of copies in one frame, the rest wait for the next ones.
-  const int64_t budget = int64_t(frameWidth_) * frameHeight_ / 2;
-  if (scaledPixelsThisFrame_ > 0 && scaledPixelsThisFrame_ + int64_t(width) * height > budget) return;
-  scaledPixelsThisFrame_ += int64_t(width) * height;
-  if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-  entry.scaled = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!entry.scaled) return;
-  entry.scaledWidth = width;
-  entry.scaledHeight = height;
-  entry.scaledUsedInFrame = frameNumber_;
-  // SDL's own scaled blit, once: what it would have made every frame.
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_SetRenderTarget(renderer_, entry.scaled);
-  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(entry.texture, 255);
-  SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, previous);
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetTextureScaleMode(entry.scaled, SDL_ScaleModeLinear);
-}
-
-void SdlRenderDevice::dropScaledCopies(bool all) {
-  for (auto& [id, entry] : textures_)
-    if (entry.scaled && (all || frameNumber_ - entry.scaledUsedInFrame > kScaledKeepFrames)) {
-      SDL_DestroyTexture(entry.scaled);
-      entry.scaled = nullptr;
-    }
-}
-
 void SdlRenderDevice::flushBatch() {
   if (batchIndices_.empty()) {
     batchVertices_.clear();
@@ -641,7 +567,7 @@ void SdlRenderDevice::flushBatch() {
       prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth, textureHeight, batchBlend_);
     // Opaque pixels drawn fully opaque: blending would give the same, slower.
     bool copy = entry && entry->opaque && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
-    if (entry) texture = scaledForBatch(*entry);
+    if (entry && batchCopy_) texture = batchCopy_;
     if (texture)
       SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     else

@@ -22,11 +22,11 @@
 //
 // Speed on the software renderer: every texture is kept in the frame's pixel
 // format (ARGB8888); an opaque picture (or target) drawn fully opaque is
-// copied instead of blended; and a picture drawn whole as one upright
-// rectangle of another size (a background scaled to the frame, a button on a
-// large frame) at the same size for two frames running is scaled once and
-// then drawn unscaled, instead of SDL scaling it into a temporary picture
-// every frame. The pixels are the ones SDL's scaled blit gives.
+// copied instead of blended; and an upright part of a picture (the whole of
+// it, or one frame of a sheet) drawn at another size at the same size for two
+// frames running is scaled once and then drawn unscaled, instead of SDL
+// scaling it into a temporary picture every frame (scaled_copies.h). The
+// pixels are the ones SDL's scaled blit gives.
 //
 // A lost GL context (Android may take it while the app is paused): SDL says
 // so with SDL_RENDER_DEVICE_RESET (every texture gone) or
@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/frame_damage.h"
+#include "engine/backend/sdl/scaled_copies.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_picture_preparer.h"
@@ -139,14 +140,6 @@ class SdlRenderDevice : public RenderDevice {
     bool opaque = false;          // every pixel opaque (targets always are)
     uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
     uint64_t changedInFrame = 0;  // frame number when its pixels last changed (a target drawn, a restore)
-    // The whole picture scaled once to the size it is drawn at.
-    SDL_Texture* scaled = nullptr;
-    int scaledWidth = 0, scaledHeight = 0;
-    uint64_t scaledUsedInFrame = 0;
-    // The size it was last drawn at without a scaled copy, and when.
-    int askedWidth = 0, askedHeight = 0;
-    uint64_t askedInFrame = 0;
-    uint64_t steadySince = 0;  // asked at that size in every frame since this one
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
@@ -164,15 +157,9 @@ class SdlRenderDevice : public RenderDevice {
   // is sent first when they need another texture, blend or drawn size.
   void appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount);
-  // The size of a call that shows its whole picture upright at another size
-  // than its own (0, 0 otherwise), noted for the picture's scaled copy.
-  std::pair<int, int> scaledSizeOf(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                   int indexCount);
-  // The texture that draws the batch: the picture itself, or its copy scaled
-  // to the size the batch draws it at.
-  SDL_Texture* scaledForBatch(Entry& entry);
-  // Scales the whole picture once to this size, within the frame's budget.
-  void makeScaledCopy(Entry& entry, int width, int height);
+  // The copy of the part of its texture that the call shows scaled, if one
+  // is made by now (scaled_copies.h); null otherwise.
+  SDL_Texture* copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();
@@ -180,7 +167,6 @@ class SdlRenderDevice : public RenderDevice {
   void copyFrameToWindow();
   void applyClip(const std::optional<PixelRect>& clip);
   void closeFrame();
-  void dropScaledCopies(bool all);
   void selectTarget(SDL_Texture* texture);
   void clearToBlack();
   void logOnce(const std::string& key, const char* format, const std::string& detail);
@@ -197,8 +183,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* frame_ = nullptr;
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t frameNumber_ = 0;
-  int64_t scaledPixelsThisFrame_ = 0;  // scaled copies made in this frame
-  bool composed_ = false;              // window: a finished frame waits for present()
+  bool composed_ = false;  // window: a finished frame waits for present()
   TextureId currentTarget_ = 0;
 
   std::unordered_map<TextureId, Entry> textures_;
@@ -207,6 +192,7 @@ class SdlRenderDevice : public RenderDevice {
 
   // The frame's calls and the previous frame's (frame_damage.h).
   FrameCalls drawn_, previous_;
+  ScaledCopies copies_;
   bool frameOpen_ = false;           // between beginFrame and endFrame
   bool recording_ = false;           // calls onto the frame wait for its end
   bool drawnAfterRecorded_ = false;  // calls onto the frame came after the recorded ones were drawn
@@ -223,8 +209,8 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<int> spareIndices_;  // reused by the software preparation: no allocation per batch
   TextureId batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Alpha;
-  std::pair<int, int> batchScaledSize_{0, 0};  // the size its whole pictures are drawn at, if another
-  bool batchOpaque_ = true;                    // every vertex alpha in the batch is 255
+  SDL_Texture* batchCopy_ = nullptr;  // the scaled copy it draws, if not the texture itself
+  bool batchOpaque_ = true;           // every vertex alpha in the batch is 255
   uint64_t submissions_ = 0;
 
   std::unordered_set<std::string> logged_;  // problems reported once per run
