@@ -155,7 +155,9 @@ TEST_F(SdlRenderDeviceTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneSubmission
        [](int) { return BlendMode::Alpha; }},
       {"blend changes once", 2, [](int, auto a, auto) { return a; },
        [](int i) { return i < 5 ? BlendMode::Alpha : BlendMode::Additive; }},
-      {"untextured", 1, [](int, auto, auto) { return engine::TextureId(0); }, [](int) { return BlendMode::Alpha; }},
+      // (opaque fills drawn with alpha blending are filled one by one, plainly)
+      {"untextured, additive", 1, [](int, auto, auto) { return engine::TextureId(0); },
+       [](int) { return BlendMode::Additive; }},
   };
   device->setRedrawWhole(true);  // each frame's batches, not only what changed
   for (const auto& c : cases) {
@@ -268,14 +270,17 @@ std::string writeGradientPng(const std::string& name, int w, int h, bool opaque)
 }
 
 // The same quad drawn by plain SDL the way a picture is decoded and blended
-// by default: its own pixel format, alpha blending, over grey.
+// by default: its own pixel format, alpha blending, over grey. No path: a fill.
 SDL_Surface* drawnByPlainSdl(const std::string& path, const sdltest::Quad& q) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
-  SDL_Surface* picture = IMG_Load(path.c_str());
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_Surface* picture = path.empty() ? nullptr : IMG_Load(path.c_str());
+  SDL_Texture* t = picture ? SDL_CreateTextureFromSurface(r, picture) : nullptr;
+  if (t) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, 90, 90, 90, 255);
   SDL_RenderClear(r);
   SDL_Vertex v[4];
@@ -283,8 +288,8 @@ SDL_Surface* drawnByPlainSdl(const std::string& path, const sdltest::Quad& q) {
     v[i] = {{q.v[i].x, q.v[i].y}, {q.v[i].r, q.v[i].g, q.v[i].b, q.v[i].a}, {q.v[i].u, q.v[i].v}};
   SDL_RenderGeometry(r, t, v, 4, q.i, 6);
   SDL_RenderFlush(r);
-  SDL_DestroyTexture(t);
-  SDL_FreeSurface(picture);
+  if (t) SDL_DestroyTexture(t);
+  if (picture) SDL_FreeSurface(picture);
   SDL_DestroyRenderer(r);
   return frame;
 }
@@ -292,34 +297,46 @@ SDL_Surface* drawnByPlainSdl(const std::string& path, const sdltest::Quad& q) {
 }  // namespace pictures
 
 // Pictures are kept in the frame's format, opaque ones are copied where they
-// are drawn fully opaque, and those drawn at a steady size scaled once: none of it may change
+// are drawn fully opaque, and what SDL draws slowly (scaled, tinted, a
+// translucent fill) is drawn once into a steady copy: none of it may change
 // what a frame shows, scaled or not, past the frame's edges or not, tinted
 // or not, and the frame stays opaque.
 TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
+  enum Kind { kOpaque, kSoftAlpha, kFill };
   struct Case {
     const char* name;
-    bool opaque;
+    Kind kind;
     float x, y, w, h;
     SDL_Color vertex;
+    bool steadyCopy;       // drawn from a copy once steady
     float u0 = 0, u1 = 1;  // the part of the picture shown (a sheet's frame)
   } cases[] = {
-      {"opaque, unscaled", true, 100, 50, 300, 200, {255, 255, 255, 255}},
-      {"opaque, scaled to the frame", true, 0, 0, kW, kH, {255, 255, 255, 255}},
-      {"opaque, scaled past the frame's edges", true, 0, -73.5f, 1280, 865, {255, 255, 255, 255}},
-      {"opaque, tinted", true, 0, -73.5f, 1280, 865, {200, 230, 180, 255}},
-      {"opaque, faded", true, 0, 0, kW, kH, {255, 255, 255, 128}},
-      {"soft alpha, unscaled", false, 100, 50, 300, 200, {255, 255, 255, 255}},
-      {"soft alpha, scaled past the frame's edges", false, -20, -40, 1320, 800, {255, 255, 255, 255}},
-      {"soft alpha, small, scaled up", false, 40, 30, 450, 300, {255, 255, 255, 255}},
-      {"soft alpha, small, scaled down and faded", false, 40, 30, 150, 100, {255, 255, 255, 160}},
-      {"a part, scaled up", false, 40, 30, 450, 300, {255, 255, 255, 255}, 0.25f, 0.75f},
-      {"a part, scaled down and faded", true, 40, 30, 60, 100, {255, 255, 255, 160}, 0.5f, 1},
+      {"opaque, unscaled", kOpaque, 100, 50, 300, 200, {255, 255, 255, 255}, false},
+      {"opaque, scaled to the frame", kOpaque, 0, 0, kW, kH, {255, 255, 255, 255}, true},
+      {"opaque, scaled past the frame's edges", kOpaque, 0, -73.5f, 1280, 865, {255, 255, 255, 255}, true},
+      {"opaque, tinted", kOpaque, 0, -73.5f, 1280, 865, {200, 230, 180, 255}, true},
+      {"opaque, faded", kOpaque, 0, 0, kW, kH, {255, 255, 255, 128}, true},
+      {"opaque, unscaled, faded", kOpaque, 100, 50, 300, 200, {255, 255, 255, 100}, true},
+      {"soft alpha, unscaled", kSoftAlpha, 100, 50, 300, 200, {255, 255, 255, 255}, false},
+      {"soft alpha, unscaled, tinted and faded", kSoftAlpha, 10.5f, 20, 300, 200, {90, 200, 255, 170}, true},
+      {"soft alpha, scaled past the frame's edges", kSoftAlpha, -20, -40, 1320, 800, {255, 255, 255, 255}, true},
+      {"soft alpha, small, scaled up", kSoftAlpha, 40, 30, 450, 300, {255, 255, 255, 255}, true},
+      {"soft alpha, small, scaled down and faded", kSoftAlpha, 40, 30, 150, 100, {255, 255, 255, 160}, true},
+      {"a part, scaled up", kSoftAlpha, 40, 30, 450, 300, {255, 255, 255, 255}, true, 0.25f, 0.75f},
+      {"a part, scaled down and faded", kOpaque, 40, 30, 60, 100, {255, 255, 255, 160}, true, 0.5f, 1},
+      {"a translucent fill over the frame", kFill, 0, 0, kW, kH, {20, 24, 40, 220}, true},
+      {"a translucent fill, in part", kFill, 30.5f, -10, 200, 90.5f, {250, 120, 0, 60}, true},
+      {"an opaque fill", kFill, 30, 10, 200, 90, {250, 120, 0, 255}, false},
   };
   device->setRedrawWhole(true);  // every frame draws the picture
   for (const auto& c : cases) {
-    std::string path = pictures::writeGradientPng(c.opaque ? "opaque.png" : "soft.png", 300, 200, c.opaque);
-    auto texture = device->loadTexture(path);
-    ASSERT_TRUE(texture.ok());
+    std::string path;
+    engine::TextureInfo texture;
+    if (c.kind != kFill) {
+      path = pictures::writeGradientPng(c.kind == kOpaque ? "opaque.png" : "soft.png", 300, 200, c.kind == kOpaque);
+      texture = device->loadTexture(path);
+      ASSERT_TRUE(texture.ok());
+    }
     auto q = quad(c.x, c.y, c.w, c.h, c.vertex);
     for (auto& v : q.v) v.u = v.u == 0 ? c.u0 : c.u1;
     q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
@@ -339,10 +356,16 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
           worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
           opaqueFrame = opaqueFrame && a.a == 255;
         }
-      EXPECT_LE(worst, c.opaque ? 2 : 4) << c.name;  // SDL's own two blenders round apart by a few levels
+      EXPECT_LE(worst, c.kind == kOpaque ? 2 : 4) << c.name;  // SDL's own two blenders round apart by a few levels
       EXPECT_TRUE(opaqueFrame) << c.name;
     }
+    EXPECT_EQ(device->steadyCopyCount() > 0, c.steadyCopy) << c.name;
     SDL_FreeSurface(plain);
-    device->releaseTexture(texture.id);
+    if (texture.ok()) device->releaseTexture(texture.id);
+    // The next case starts with no copies.
+    for (int frameNumber = 0; frameNumber < 31; ++frameNumber) {
+      device->beginFrame(kW, kH);
+      device->endFrame();
+    }
   }
 }

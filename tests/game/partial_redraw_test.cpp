@@ -20,14 +20,28 @@ class PartialRedrawGameTest : public ActivityTest {
     if (between) between();
     game->frame();
     Screenshot partial = takeScreenshot(*game, dataDir() + "/partial.png");
+    // What is drawn alike two frames running is drawn from a copy from then
+    // on, which may round a level apart: the same frame is drawn again where
+    // it changed until no more copies are made, so that the whole frame
+    // draws each call the way the partial one did.
+    for (int again = 0; again < 8 && partial; ++again) {
+      Screenshot next = takeScreenshot(*game, dataDir() + "/partial.png");
+      if (!next) return -1;
+      bool same = rowsThatDiffer(*partial, *next) == 0;
+      partial = std::move(next);
+      if (same) break;
+    }
     device.setRedrawWhole(true);
     Screenshot whole = takeScreenshot(*game, dataDir() + "/whole.png");
     device.setRedrawWhole(false);
     if (!partial || !whole) return -1;
+    return rowsThatDiffer(*partial, *whole);
+  }
+  static int rowsThatDiffer(const SDL_Surface& a, const SDL_Surface& b) {
     int rows = 0;
-    for (int y = 0; y < partial->h; ++y)
-      rows += std::memcmp(static_cast<Uint8*>(partial->pixels) + y * partial->pitch,
-                          static_cast<Uint8*>(whole->pixels) + y * whole->pitch, size_t(partial->w) * 4) != 0;
+    for (int y = 0; y < a.h; ++y)
+      rows += std::memcmp(static_cast<Uint8*>(a.pixels) + y * a.pitch, static_cast<Uint8*>(b.pixels) + y * b.pitch,
+                          size_t(a.w) * 4) != 0;
     return rows;
   }
   void expectSameAsWhole(const char* moment, const std::function<void()>& between = {}) {

@@ -140,7 +140,7 @@ FrameCall& FrameCalls::add(TextureId texture, BlendMode blend, const PixelRect* 
 }
 
 bool FrameCalls::same(const FrameCall& a, const FrameCalls& others, const FrameCall& b) const {
-  if (a.hash != b.hash || a.sourceChanged || b.sourceChanged) return false;
+  if (a.hash != b.hash || a.sourceChanged || b.sourceChanged || a.drawnFrom != b.drawnFrom) return false;
   if (a.texture != b.texture || a.blend != b.blend || a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip)) ||
       a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
     return false;

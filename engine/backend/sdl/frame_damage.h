@@ -44,6 +44,7 @@ struct FrameCall {
   uint64_t hash = 0;                     // of what decides its pixels
   bool sourceChanged = false;            // its texture's pixels changed since the previous frame
   bool cutsExactly = true;               // drawn clipped, it gives the pixels it gives drawn whole
+  uint64_t drawnFrom = 0;                // the steady copy it is drawn from (0: none), which may round apart
 };
 
 // A frame's calls, in the order they were made.

@@ -28,8 +28,10 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-// Scaled copies not drawn for this many frames are dropped (a screen that left).
-constexpr uint64_t kScaledKeepFrames = 30;
+// Steady copies not drawn for this many frames are dropped (a screen that left).
+constexpr uint64_t kCopyKeepFrames = 30;
+// Copies kept at once, in frames' pixels: a screen's scaled pictures and veils.
+constexpr int64_t kCopyFrames = 3;
 
 // Whether SDL's software renderer scales the call (an upright rectangle
 // drawn at another size than its texels): clipped, it samples differently.
@@ -400,9 +402,10 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
   }
   ++frameNumber_;
-  // At most half a frame's pixels of new scaled copies in one frame.
-  copies_.beginFrame(frameNumber_, int64_t(frameWidth_) * frameHeight_ / 2);
-  if (frameNumber_ % kScaledKeepFrames == 0) copies_.dropUnused(kScaledKeepFrames);
+  // At most half a frame's pixels of new copies in one frame.
+  const int64_t framePixels = int64_t(frameWidth_) * frameHeight_;
+  copies_.beginFrame(frameNumber_, framePixels / 2, framePixels * kCopyFrames);
+  if (frameNumber_ % kCopyKeepFrames == 0) copies_.dropUnused(kCopyKeepFrames);
   currentTarget_ = 0;
   selectTarget(frame_);
   clip_.reset();
@@ -475,10 +478,13 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
     // the recorded calls were drawn already.
     FrameCall& call = drawn_.add(texture, blend, clip_ ? &*clip_ : nullptr, vertices, vertexCount, indices, indexCount,
                                  frameWidth_, frameHeight_);
-    if (texture != 0 && software_) {
-      const Entry& entry = textures_[texture];
-      bool copied = copyFor(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount) != nullptr;
-      call.cutsExactly = copied || !drawnScaled(vertices, vertexCount, entry.width, entry.height);
+    if (software_) {
+      SteadyCopy copy = copyFor(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount);
+      call.drawnFrom = copy.serial;
+      if (texture != 0) {
+        const Entry& entry = textures_[texture];
+        call.cutsExactly = copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height);
+      }
     }
     if (recording_) return;
     drawnAfterRecorded_ = true;
@@ -488,19 +494,22 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
 
 void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
-  SDL_Texture* copy =
-      software_ && texture != 0 ? copyFor(texture, vertices, vertexCount, indices, indexCount) : nullptr;
-  Vertex onCopy[4];
-  if (copy) {
-    pointAtCopy(vertices, onCopy);
-    vertices = onCopy;
-  }
+  SteadyCopy steady = software_ ? copyFor(texture, vertices, vertexCount, indices, indexCount) : SteadyCopy{};
+  SDL_Texture* copy = steady.texture;
+  if (software_ && texture == 0 && !copy && blend == BlendMode::Alpha &&
+      fillOpaqueRect(vertices, vertexCount, indices, indexCount))
+    return;
   if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || copy != batchCopy_)) flushBatch();
   if (batchIndices_.empty()) batchOpaque_ = true;
   batchTexture_ = texture;
   batchBlend_ = blend;
   batchCopy_ = copy;
   for (int i = 0; i < vertexCount && batchOpaque_; ++i) batchOpaque_ = vertices[i].a == 255;
+  Vertex onCopy[4];
+  if (copy) {
+    pointAtCopy(vertices, steady.holdsTint, onCopy);
+    vertices = onCopy;
+  }
 
   const int base = int(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
@@ -511,15 +520,40 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   }
 }
 
-SDL_Texture* SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                      int indexCount) {
-  auto it = textures_.find(texture);
-  if (it == textures_.end() || !it->second.texture) return nullptr;
+bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int* indices, int indexCount) {
+  std::optional<UprightQuad> quad = uprightQuadOf(v, vertexCount, indices, indexCount);
+  if (!quad || v[0].a != 255) return false;
+  // SDL makes every untextured rectangle a blended fill, slow per pixel;
+  // an opaque one gives the same pixels filled plainly.
+  flushBatch();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, 255);
+  SDL_FRect rect{quad->x0, quad->y0, quad->x1 - quad->x0, quad->y1 - quad->y0};
+  if (SDL_RenderFillRectF(renderer_, &rect) != 0) logOnce("fill", "filling failed: %s", SDL_GetError());
+  ++submissions_;
+  return true;
+}
+
+SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount) {
+  const Entry* entry = nullptr;
+  if (texture != 0) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !it->second.texture) return {};
+    entry = &it->second;
+  }
   std::optional<CopyKey> key =
-      copyKeyOf(vertices, vertexCount, indices, indexCount, it->second.width, it->second.height);
+      copyKeyOf(vertices, vertexCount, indices, indexCount, entry ? entry->width : 0, entry ? entry->height : 0);
+  if (!key) return {};
   // Asked for whether drawn or not: a frame drawn only where it changed may
   // draw a picture first in a later frame, and finds its copy made.
-  return key ? copies_.ask(renderer_, texture, it->second.texture, *key) : nullptr;
+  SDL_Texture* picture = entry ? entry->texture : nullptr;
+  SteadyCopy copy = copies_.ask(renderer_, texture, picture, *key);
+  std::optional<CopyKey> plain = copy.texture ? std::nullopt : plainKeyOf(*key);
+  if (!plain) return copy;
+  copy = copies_.ask(renderer_, texture, picture, *plain);
+  copy.holdsTint = false;
+  return copy;
 }
 
 void SdlRenderDevice::setClipRect(const Rect* pixels) {
@@ -563,15 +597,18 @@ void SdlRenderDevice::flushBatch() {
     }
   }
   if (batchTexture_ == 0 || texture) {
+    // Opaque pixels drawn fully opaque: blending would give the same, slower.
+    bool copy = (entry ? entry->opaque : !batchCopy_) && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
+    if (batchCopy_) {
+      texture = batchCopy_;
+      SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    }
     if (software_)
       prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth, textureHeight, batchBlend_);
-    // Opaque pixels drawn fully opaque: blending would give the same, slower.
-    bool copy = entry && entry->opaque && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
-    if (entry && batchCopy_) texture = batchCopy_;
     if (texture)
       SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     else
-      SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batchBlend_));
+      SDL_SetRenderDrawBlendMode(renderer_, copy ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     const Vertex* v = batchVertices_.data();
     int result =
         SDL_RenderGeometryRaw(renderer_, texture, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),

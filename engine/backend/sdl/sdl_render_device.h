@@ -22,11 +22,11 @@
 //
 // Speed on the software renderer: every texture is kept in the frame's pixel
 // format (ARGB8888); an opaque picture (or target) drawn fully opaque is
-// copied instead of blended; and an upright part of a picture (the whole of
-// it, or one frame of a sheet) drawn at another size at the same size for two
-// frames running is scaled once and then drawn unscaled, instead of SDL
-// scaling it into a temporary picture every frame (scaled_copies.h). The
-// pixels are the ones SDL's scaled blit gives.
+// copied instead of blended; and what SDL draws slowly every frame (a part
+// of a picture scaled or tinted, a translucent fill) is drawn once into a
+// copy when it is drawn alike two frames running, and from then on the copy
+// is blended as a plain picture (steady_copies.h). The pixels are the ones
+// SDL's own drawing gives, to a level or two.
 //
 // A lost GL context (Android may take it while the app is paused): SDL says
 // so with SDL_RENDER_DEVICE_RESET (every texture gone) or
@@ -44,10 +44,10 @@
 #include <vector>
 
 #include "engine/backend/sdl/frame_damage.h"
-#include "engine/backend/sdl/scaled_copies.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_picture_preparer.h"
+#include "engine/backend/sdl/steady_copies.h"
 #include "engine/render/render_device.h"
 
 struct SDL_Renderer;
@@ -81,7 +81,7 @@ class SdlRenderDevice : public RenderDevice {
   // will be made again when it is next drawn.
   void deviceReset();
   // SDL_RENDER_TARGETS_RESET: what the targets held is gone (they are
-  // cleared, and scaled copies dropped); the textures themselves stay.
+  // cleared, and steady copies dropped); the textures themselves stay.
   void targetsReset();
 
   bool drawing() const override;
@@ -121,6 +121,7 @@ class SdlRenderDevice : public RenderDevice {
   double lastRedrawnShare() const;
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
+  size_t steadyCopyCount() const { return copies_.madeCount(); }  // tests
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
   // and screenshots; nullptr before the first frame. The caller frees it.
   SDL_Surface* copyFramePixels();
@@ -157,9 +158,11 @@ class SdlRenderDevice : public RenderDevice {
   // is sent first when they need another texture, blend or drawn size.
   void appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount);
-  // The copy of the part of its texture that the call shows scaled, if one
-  // is made by now (scaled_copies.h); null otherwise.
-  SDL_Texture* copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // Fills an upright opaque rectangle of one colour plainly (false: the call is none).
+  bool fillOpaqueRect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  // The copy of what the call draws slowly, if one is made by now
+  // (steady_copies.h); null otherwise. Texture 0: a fill.
+  SteadyCopy copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();
@@ -192,7 +195,7 @@ class SdlRenderDevice : public RenderDevice {
 
   // The frame's calls and the previous frame's (frame_damage.h).
   FrameCalls drawn_, previous_;
-  ScaledCopies copies_;
+  SteadyCopies copies_;
   bool frameOpen_ = false;           // between beginFrame and endFrame
   bool recording_ = false;           // calls onto the frame wait for its end
   bool drawnAfterRecorded_ = false;  // calls onto the frame came after the recorded ones were drawn
@@ -209,7 +212,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<int> spareIndices_;  // reused by the software preparation: no allocation per batch
   TextureId batchTexture_ = 0;
   BlendMode batchBlend_ = BlendMode::Alpha;
-  SDL_Texture* batchCopy_ = nullptr;  // the scaled copy it draws, if not the texture itself
+  SDL_Texture* batchCopy_ = nullptr;  // the steady copy it draws, if not the texture itself
   bool batchOpaque_ = true;           // every vertex alpha in the batch is 255
   uint64_t submissions_ = 0;
 
