@@ -31,7 +31,7 @@ SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SD
 // Steady copies not drawn for this many frames are dropped (a screen that left).
 constexpr uint64_t kCopyKeepFrames = 30;
 // Copies kept at once, in frames' pixels: a screen's scaled pictures and veils.
-constexpr int64_t kCopyFrames = 3;
+constexpr int64_t kCopyFrames = 6;
 
 // Whether SDL's software renderer scales the call (an upright rectangle
 // drawn at another size than its texels): clipped, it samples differently.
@@ -548,10 +548,11 @@ SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, i
   // Asked for whether drawn or not: a frame drawn only where it changed may
   // draw a picture first in a later frame, and finds its copy made.
   SDL_Texture* picture = entry ? entry->texture : nullptr;
-  SteadyCopy copy = copies_.ask(renderer_, texture, picture, *key);
+  const bool smooth = entry && entry->opaque;
+  SteadyCopy copy = copies_.ask(renderer_, texture, picture, *key, smooth);
   std::optional<CopyKey> plain = copy.texture ? std::nullopt : plainKeyOf(*key);
   if (!plain) return copy;
-  copy = copies_.ask(renderer_, texture, picture, *plain);
+  copy = copies_.ask(renderer_, texture, picture, *plain, smooth);
   copy.holdsTint = false;
   return copy;
 }

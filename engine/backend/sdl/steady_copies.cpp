@@ -92,7 +92,8 @@ void SteadyCopies::beginFrame(uint64_t frame, int64_t budgetPixels, int64_t kept
   madeThisFrame_ = 0;
 }
 
-SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const CopyKey& key) {
+SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const CopyKey& key,
+                             bool smooth) {
   std::vector<Copy>& copies = copies_[id];
   auto it = std::find_if(copies.begin(), copies.end(), [&](const Copy& c) { return c.key == key; });
   if (it == copies.end()) {
@@ -114,7 +115,7 @@ SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* 
   it->askedIn = frame_;
   if (!it->made.texture && it->askedSince < frame_) {
     Copy& copy = *it;  // making room may free others, never this one (asked for now)
-    copy.made.texture = make(renderer, picture, key);
+    copy.made.texture = make(renderer, picture, key, smooth);
     if (copy.made.texture) {
       copy.made.serial = ++serials_;
       keptPixels_ += pixelsOf(key);
@@ -123,7 +124,7 @@ SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* 
   return it->made;
 }
 
-SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, const CopyKey& key) {
+SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, const CopyKey& key, bool smooth) {
   // A new screen's pictures all turn steady in one frame: past the budget,
   // the rest wait for the next frames.
   const int64_t pixels = pixelsOf(key);
@@ -147,7 +148,9 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(picture, key.tint.r, key.tint.g, key.tint.b);
     SDL_SetTextureAlphaMod(picture, key.tint.a);
+    if (!smooth) SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer, picture, &key.source, nullptr);
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);  // as every texture has it
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
   }

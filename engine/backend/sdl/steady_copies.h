@@ -82,7 +82,10 @@ class SteadyCopies {
   // The copy of `key` (of texture `id`, 0 for fills), noting that it was
   // asked for in this frame; made now when it was asked for in the frame
   // before too and the budgets allow. None (a null texture) while there is none.
-  SteadyCopy ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const CopyKey& key);
+  // `smooth`: the picture is opaque, and SDL scales it smoothly where it
+  // copies it; a picture it blends it scales to the nearest texel, and so
+  // does its copy (many times faster to make).
+  SteadyCopy ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const CopyKey& key, bool smooth);
   // Copies not asked for in this many frames go.
   void dropUnused(uint64_t keepFrames);
   void dropTexture(TextureId id);
@@ -95,7 +98,7 @@ class SteadyCopies {
     SteadyCopy made;
     uint64_t askedSince = 0, askedIn = 0;
   };
-  SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* picture, const CopyKey& key);
+  SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* picture, const CopyKey& key, bool smooth);
   // Frees the copies asked for longest ago, not in use, until
   // `pixels` more fit in the budget of kept pixels; false if they cannot.
   bool makeRoom(int64_t pixels);
