@@ -310,6 +310,7 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
     SDL_Color vertex;
     bool steadyCopy;       // drawn from a copy once steady
     float u0 = 0, u1 = 1;  // the part of the picture shown (a sheet's frame)
+    bool fading = false;   // its alpha falls every frame: drawn from a plain copy, faded
   } cases[] = {
       {"opaque, unscaled", kOpaque, 100, 50, 300, 200, {255, 255, 255, 255}, false},
       {"opaque, scaled to the frame", kOpaque, 0, 0, kW, kH, {255, 255, 255, 255}, true},
@@ -327,6 +328,19 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
       {"a translucent fill over the frame", kFill, 0, 0, kW, kH, {20, 24, 40, 220}, true},
       {"a translucent fill, in part", kFill, 30.5f, -10, 200, 90.5f, {250, 120, 0, 60}, true},
       {"an opaque fill", kFill, 30, 10, 200, 90, {250, 120, 0, 255}, false},
+      {"opaque, scaled past the frame's edges, fading",
+       kOpaque,
+       -20,
+       -40,
+       1320,
+       800,
+       {255, 255, 255, 200},
+       true,
+       0,
+       1,
+       true},
+      {"soft alpha, scaled, fading", kSoftAlpha, 40, 30, 450, 300, {255, 255, 255, 200}, true, 0, 1, true},
+      {"a fill over the frame, fading", kFill, 0, 0, kW, kH, {250, 120, 30, 200}, true, 0, 1, true},
   };
   device->setRedrawWhole(true);  // every frame draws the picture
   for (const auto& c : cases) {
@@ -337,12 +351,14 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
       texture = device->loadTexture(path);
       ASSERT_TRUE(texture.ok());
     }
-    auto q = quad(c.x, c.y, c.w, c.h, c.vertex);
-    for (auto& v : q.v) v.u = v.u == 0 ? c.u0 : c.u1;
-    q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
-    SDL_Surface* plain = pictures::drawnByPlainSdl(path, q);
     // The second frame at the same size makes the scaled copy, the third reuses it.
     for (int frameNumber = 0; frameNumber < 3; ++frameNumber) {
+      SDL_Color vertex = c.vertex;
+      if (c.fading) vertex.a = Uint8(vertex.a - 40 * frameNumber);
+      auto q = quad(c.x, c.y, c.w, c.h, vertex);
+      for (auto& v : q.v) v.u = v.u == 0 ? c.u0 : c.u1;
+      q.i[0] = 0, q.i[1] = 1, q.i[2] = 3, q.i[3] = 0, q.i[4] = 3, q.i[5] = 2;  // the diagonal SDL copies
+      SDL_Surface* plain = pictures::drawnByPlainSdl(path, q);
       device->beginFrame(kW, kH);
       draw(0, BlendMode::Alpha, quad(0, 0, kW, kH, {90, 90, 90, 255}));
       draw(texture.id, BlendMode::Alpha, q);
@@ -358,9 +374,9 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
         }
       EXPECT_LE(worst, c.kind == kOpaque ? 2 : 4) << c.name;  // SDL's own two blenders round apart by a few levels
       EXPECT_TRUE(opaqueFrame) << c.name;
+      SDL_FreeSurface(plain);
     }
     EXPECT_EQ(device->steadyCopyCount() > 0, c.steadyCopy) << c.name;
-    SDL_FreeSurface(plain);
     if (texture.ok()) device->releaseTexture(texture.id);
     // The next case starts with no copies.
     for (int frameNumber = 0; frameNumber < 31; ++frameNumber) {

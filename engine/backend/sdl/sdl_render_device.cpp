@@ -58,6 +58,7 @@ SdlRenderDevice::SdlRenderDevice() = default;
 SdlRenderDevice::~SdlRenderDevice() {
   ahead_.clear();  // their textures go with the others
   dropEveryTexture();
+  scratch_.drop();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (backing_) SDL_FreeSurface(backing_);
 }
@@ -218,9 +219,14 @@ TextureInfo SdlRenderDevice::adoptPixels(FramePixels pixels) {
   if (!pixels) return {};
   int width = pixels.surface->w, height = pixels.surface->h;
   bool opaque = pixels.opaque;
+  std::shared_ptr<SDL_Surface> small;
+  if (software_ && int64_t(width) * height <= ScratchStretch::kMaxSourcePixels)
+    small.reset(SDL_DuplicateSurface(pixels.surface), SDL_FreeSurface);
   SDL_Texture* texture = textureOf(pixels);
   if (!texture) return {};
-  return adoptTexture(texture, width, height, false, opaque);
+  TextureInfo info = adoptTexture(texture, width, height, false, opaque);
+  textures_[info.id].small = std::move(small);
+  return info;
 }
 
 TextureInfo SdlRenderDevice::renderText(const TextRequest& request) {
@@ -329,6 +335,7 @@ void SdlRenderDevice::deviceReset() {
   ahead_.clear();
   for (TextureId id : ahead) releaseTexture(id);
   dropEveryTexture();
+  scratch_.drop();
   SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   currentTarget_ = 0;
@@ -483,7 +490,8 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
       call.drawnFrom = copy.serial;
       if (texture != 0) {
         const Entry& entry = textures_[texture];
-        call.cutsExactly = copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height);
+        call.cutsExactly = copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height) ||
+                           scratchKeyOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, copy);
       }
     }
     if (recording_) return;
@@ -496,6 +504,8 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
                                     const int* indices, int indexCount) {
   SteadyCopy steady = software_ ? copyFor(texture, vertices, vertexCount, indices, indexCount) : SteadyCopy{};
   SDL_Texture* copy = steady.texture;
+  if (std::optional<CopyKey> key = scratchKeyOf(texture, vertices, vertexCount, indices, indexCount, steady))
+    if (drawThroughScratch(texture, blend, *key, vertices, vertexCount, indices, indexCount)) return;
   if (software_ && texture == 0 && !copy && blend == BlendMode::Alpha &&
       fillOpaqueRect(vertices, vertexCount, indices, indexCount))
     return;
@@ -504,10 +514,11 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   batchTexture_ = texture;
   batchBlend_ = blend;
   batchCopy_ = copy;
+  batchCopyOpaque_ = steady.opaque;
   for (int i = 0; i < vertexCount && batchOpaque_; ++i) batchOpaque_ = vertices[i].a == 255;
   Vertex onCopy[4];
   if (copy) {
-    pointAtCopy(vertices, steady.holdsTint, onCopy);
+    pointAtCopy(vertices, steady.holds, onCopy);
     vertices = onCopy;
   }
 
@@ -553,8 +564,44 @@ SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, i
   std::optional<CopyKey> plain = copy.texture ? std::nullopt : plainKeyOf(*key);
   if (!plain) return copy;
   copy = copies_.ask(renderer_, texture, picture, *plain, smooth);
-  copy.holdsTint = false;
+  copy.holds = key->fill() ? CopyHolds::Colour : CopyHolds::Nothing;
   return copy;
+}
+
+std::optional<CopyKey> SdlRenderDevice::scratchKeyOf(TextureId texture, const Vertex* vertices, int vertexCount,
+                                                     const int* indices, int indexCount, const SteadyCopy& copy) {
+  if (!software_ || texture == 0 || copy.texture) return std::nullopt;
+  auto it = textures_.find(texture);
+  if (it == textures_.end() || !it->second.small) return std::nullopt;
+  const Entry& entry = it->second;
+  std::optional<CopyKey> key = copyKeyOf(vertices, vertexCount, indices, indexCount, entry.width, entry.height);
+  if (!key || (key->source.w == key->width && key->source.h == key->height)) return std::nullopt;  // not scaled
+  const SDL_Color t = key->tint;
+  // An opaque picture drawn plainly SDL scales straight into the frame, with no temporary picture.
+  if (entry.opaque && (t.r & t.g & t.b & t.a) == 255) return std::nullopt;
+  if (key->width > ScratchStretch::kMaxSide || key->height > ScratchStretch::kMaxSide) return std::nullopt;
+  std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
+  if (quad->x1 - quad->x0 < 1 || quad->y1 - quad->y0 < 1) return std::nullopt;  // SDL draws nothing
+  return key;
+}
+
+bool SdlRenderDevice::drawThroughScratch(TextureId texture, BlendMode blend, const CopyKey& key, const Vertex* vertices,
+                                         int vertexCount, const int* indices, int indexCount) {
+  std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
+  // Where SDL puts the blit: the corner's truncated pixel.
+  const SDL_Rect to{int(quad->x0), int(quad->y0), key.width, key.height};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{}, shown{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&clip, &to, &shown)) return true;  // nothing of it shows here
+  }
+  flushBatch();
+  if (!scratch_.draw(renderer_, textures_[texture].small.get(), key.source, to, key.tint, sdlBlend(blend))) {
+    logOnce("scratch", "drawing through the scratch failed, SDL draws it: %s", SDL_GetError());
+    return false;
+  }
+  ++submissions_;
+  return true;
 }
 
 void SdlRenderDevice::setClipRect(const Rect* pixels) {
@@ -599,7 +646,8 @@ void SdlRenderDevice::flushBatch() {
   }
   if (batchTexture_ == 0 || texture) {
     // Opaque pixels drawn fully opaque: blending would give the same, slower.
-    bool copy = (entry ? entry->opaque : !batchCopy_) && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
+    const bool opaquePixels = batchCopy_ ? batchCopyOpaque_ : !entry || entry->opaque;  // no entry: a fill
+    bool copy = opaquePixels && batchOpaque_ && batchBlend_ == BlendMode::Alpha;
     if (batchCopy_) {
       texture = batchCopy_;
       SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);

@@ -12,6 +12,9 @@ constexpr size_t kMaxCopiesPerTexture = 8;
 
 int64_t pixelsOf(const CopyKey& key) { return int64_t(key.width) * key.height; }
 
+// An opaque picture's part or a fill, at full opacity.
+bool opaqueCopy(const CopyKey& key, bool smooth) { return key.tint.a == 255 && (key.fill() || smooth); }
+
 }  // namespace
 
 std::optional<UprightQuad> uprightQuadOf(const Vertex* v, int vertexCount, const int* indices, int indexCount) {
@@ -68,6 +71,12 @@ std::optional<CopyKey> copyKeyOf(const Vertex* v, int vertexCount, const int* in
 }
 
 std::optional<CopyKey> plainKeyOf(const CopyKey& key) {
+  if (key.fill()) {
+    if (key.tint.a == 255) return std::nullopt;
+    CopyKey opaque = key;
+    opaque.tint.a = 255;
+    return opaque;
+  }
   const bool tinted = key.tint.r != 255 || key.tint.g != 255 || key.tint.b != 255 || key.tint.a != 255;
   if (key.fill() || !tinted || (key.source.w == key.width && key.source.h == key.height)) return std::nullopt;
   CopyKey plain = key;
@@ -75,13 +84,14 @@ std::optional<CopyKey> plainKeyOf(const CopyKey& key) {
   return plain;
 }
 
-void pointAtCopy(const Vertex* v, bool holdsTint, Vertex* out) {
+void pointAtCopy(const Vertex* v, CopyHolds holds, Vertex* out) {
   float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y});
   for (int i = 0; i < 4; ++i) {
     out[i] = v[i];
     out[i].u = v[i].x == x0 ? 0.f : 1.f;
     out[i].v = v[i].y == y0 ? 0.f : 1.f;
-    if (holdsTint) out[i].r = out[i].g = out[i].b = out[i].a = 255;
+    if (holds != CopyHolds::Nothing) out[i].r = out[i].g = out[i].b = 255;
+    if (holds == CopyHolds::Tint) out[i].a = 255;
   }
 }
 
@@ -116,6 +126,7 @@ SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* 
   if (!it->made.texture && it->askedSince < frame_) {
     Copy& copy = *it;  // making room may free others, never this one (asked for now)
     copy.made.texture = make(renderer, picture, key, smooth);
+    copy.made.opaque = opaqueCopy(key, smooth);
     if (copy.made.texture) {
       copy.made.serial = ++serials_;
       keptPixels_ += pixelsOf(key);
@@ -131,7 +142,8 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
   if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > budget_) return nullptr;
   if (!makeRoom(pixels)) return nullptr;
   SDL_Texture* copy =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+      SDL_CreateTexture(renderer, opaqueCopy(key, smooth) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
   madeThisFrame_ += pixels;
   // SDL's own drawing, once: what it would have done every frame, unblended

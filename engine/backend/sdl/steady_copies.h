@@ -54,19 +54,26 @@ std::optional<UprightQuad> uprightQuadOf(const Vertex* vertices, int vertexCount
 std::optional<CopyKey> copyKeyOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                  int textureWidth, int textureHeight);
 
-// The quad's vertices drawing the whole copy, in white when the tint is in it.
-void pointAtCopy(const Vertex* vertices, bool holdsTint, Vertex* out);
+// What of a call's tint its copy holds: all of it; the colour only (a
+// fill's plain copy, drawn faded); none (a part's plain copy, drawn tinted).
+enum class CopyHolds { Tint, Colour, Nothing };
 
-// A tinted part drawn scaled: the key of its plain copy, at the same size,
-// which is then drawn tinted (a part that fades changes its tint every
-// frame, and still needs no scaling). None for anything else.
+// The quad's vertices drawing the whole copy, in white and opaque as far as
+// the copy holds the tint.
+void pointAtCopy(const Vertex* vertices, CopyHolds holds, Vertex* out);
+
+// The key of the plain copy of a tinted part drawn scaled, at the same
+// size, which is then drawn tinted (a part that fades changes its tint every
+// frame, and still needs no scaling); or of a translucent fill's opaque
+// copy, which is then drawn faded (a fading veil). None for anything else.
 std::optional<CopyKey> plainKeyOf(const CopyKey& key);
 
 // A copy made, and its number: no two copies ever have the same.
 struct SteadyCopy {
   SDL_Texture* texture = nullptr;
   uint64_t serial = 0;
-  bool holdsTint = true;  // false: a plain copy, still to be drawn tinted
+  CopyHolds holds = CopyHolds::Tint;
+  bool opaque = false;  // no alpha channel: drawn unfaded, it is copied, not blended
 };
 
 class SteadyCopies {
@@ -84,7 +91,9 @@ class SteadyCopies {
   // before too and the budgets allow. None (a null texture) while there is none.
   // `smooth`: the picture is opaque, and SDL scales it smoothly where it
   // copies it; a picture it blends it scales to the nearest texel, and so
-  // does its copy (many times faster to make).
+  // does its copy (many times faster to make). An opaque copy (of an opaque
+  // picture or a fill, not faded) has no alpha channel: SDL blends such a
+  // picture drawn faded with a fast blender, and others with a slow one.
   SteadyCopy ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const CopyKey& key, bool smooth);
   // Copies not asked for in this many frames go.
   void dropUnused(uint64_t keepFrames);
