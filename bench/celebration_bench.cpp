@@ -49,7 +49,7 @@ void BM_CelebrationFrame(benchmark::State& state, int frameWidth, int frameHeigh
   state.counters["bursts"] = bursts;
 }
 
-#define CELEBRATION_BENCH(name, ...)                                                                              \
+#define CELEBRATION_BENCH(name, ...) \
   BENCHMARK_CAPTURE(BM_CelebrationFrame, name, __VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3)
 CELEBRATION_BENCH(1280x720, 1280, 720);
 CELEBRATION_BENCH(2048x1536, 2048, 1536);

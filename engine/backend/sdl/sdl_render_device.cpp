@@ -204,7 +204,9 @@ TextureInfo SdlRenderDevice::createTexture(SDL_Surface* pixels) {
 SDL_Texture* SdlRenderDevice::textureOf(FramePixels pixels) {
   if (!pixels) return nullptr;
   SDL_Surface* s = pixels.surface;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+  // Streaming on the software renderer: the same pixels, and readable (scratch_draw.h).
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, kPixelFormat, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, s->w, s->h);
   if (!texture || SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
     engine::log("could not make a texture: %s", SDL_GetError());
     if (texture) SDL_DestroyTexture(texture);
@@ -219,14 +221,9 @@ TextureInfo SdlRenderDevice::adoptPixels(FramePixels pixels) {
   if (!pixels) return {};
   int width = pixels.surface->w, height = pixels.surface->h;
   bool opaque = pixels.opaque;
-  std::shared_ptr<SDL_Surface> small;
-  if (software_ && int64_t(width) * height <= ScratchStretch::kMaxSourcePixels)
-    small.reset(SDL_DuplicateSurface(pixels.surface), SDL_FreeSurface);
   SDL_Texture* texture = textureOf(pixels);
   if (!texture) return {};
-  TextureInfo info = adoptTexture(texture, width, height, false, opaque);
-  textures_[info.id].small = std::move(small);
-  return info;
+  return adoptTexture(texture, width, height, false, opaque);
 }
 
 TextureInfo SdlRenderDevice::renderText(const TextRequest& request) {
@@ -491,7 +488,7 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
       if (texture != 0) {
         const Entry& entry = textures_[texture];
         call.cutsExactly = copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height) ||
-                           scratchKeyOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, copy);
+                           scratchCallOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, copy);
       }
     }
     if (recording_) return;
@@ -504,8 +501,14 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
                                     const int* indices, int indexCount) {
   SteadyCopy steady = software_ ? copyFor(texture, vertices, vertexCount, indices, indexCount) : SteadyCopy{};
   SDL_Texture* copy = steady.texture;
-  if (std::optional<CopyKey> key = scratchKeyOf(texture, vertices, vertexCount, indices, indexCount, steady))
-    if (drawThroughScratch(texture, blend, *key, vertices, vertexCount, indices, indexCount)) return;
+  if (std::optional<ScratchCall> call = scratchCallOf(texture, vertices, vertexCount, indices, indexCount, steady)) {
+    flushBatch();
+    if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, sdlBlend(blend))) {
+      ++submissions_;
+      return;
+    }
+    logOnce("scratch", "drawing through the scratch failed, SDL draws it: %s", SDL_GetError());
+  }
   if (software_ && texture == 0 && !copy && blend == BlendMode::Alpha &&
       fillOpaqueRect(vertices, vertexCount, indices, indexCount))
     return;
@@ -560,7 +563,9 @@ SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, i
   // draw a picture first in a later frame, and finds its copy made.
   SDL_Texture* picture = entry ? entry->texture : nullptr;
   const bool smooth = entry && entry->opaque;
-  SteadyCopy copy = copies_.ask(renderer_, texture, picture, *key, smooth);
+  // A translucent fill is drawn faded from its opaque copy: SDL blends a
+  // picture with no alpha channel faster than one that has it.
+  SteadyCopy copy = key->fill() ? SteadyCopy{} : copies_.ask(renderer_, texture, picture, *key, smooth);
   std::optional<CopyKey> plain = copy.texture ? std::nullopt : plainKeyOf(*key);
   if (!plain) return copy;
   copy = copies_.ask(renderer_, texture, picture, *plain, smooth);
@@ -568,40 +573,32 @@ SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, i
   return copy;
 }
 
-std::optional<CopyKey> SdlRenderDevice::scratchKeyOf(TextureId texture, const Vertex* vertices, int vertexCount,
-                                                     const int* indices, int indexCount, const SteadyCopy& copy) {
-  if (!software_ || texture == 0 || copy.texture) return std::nullopt;
+std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(TextureId texture, const Vertex* vertices,
+                                                                           int vertexCount, const int* indices,
+                                                                           int indexCount, const SteadyCopy& copy) {
+  if (!software_ || texture == 0) return std::nullopt;
   auto it = textures_.find(texture);
-  if (it == textures_.end() || !it->second.small) return std::nullopt;
+  if (it == textures_.end() || !it->second.texture) return std::nullopt;
   const Entry& entry = it->second;
   std::optional<CopyKey> key = copyKeyOf(vertices, vertexCount, indices, indexCount, entry.width, entry.height);
-  if (!key || (key->source.w == key->width && key->source.h == key->height)) return std::nullopt;  // not scaled
-  const SDL_Color t = key->tint;
-  // An opaque picture drawn plainly SDL scales straight into the frame, with no temporary picture.
-  if (entry.opaque && (t.r & t.g & t.b & t.a) == 255) return std::nullopt;
-  if (key->width > ScratchStretch::kMaxSide || key->height > ScratchStretch::kMaxSide) return std::nullopt;
+  if (!key) return std::nullopt;  // drawn plainly, or not a blit
   std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
   if (quad->x1 - quad->x0 < 1 || quad->y1 - quad->y0 < 1) return std::nullopt;  // SDL draws nothing
-  return key;
-}
-
-bool SdlRenderDevice::drawThroughScratch(TextureId texture, BlendMode blend, const CopyKey& key, const Vertex* vertices,
-                                         int vertexCount, const int* indices, int indexCount) {
-  std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
   // Where SDL puts the blit: the corner's truncated pixel.
-  const SDL_Rect to{int(quad->x0), int(quad->y0), key.width, key.height};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{}, shown{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&clip, &to, &shown)) return true;  // nothing of it shows here
+  ScratchCall call{entry.texture, key->source, {int(quad->x0), int(quad->y0), key->width, key->height}, key->tint};
+  if (copy.texture) {
+    if (copy.holds != CopyHolds::Nothing || !copy.readable) return std::nullopt;  // SDL blends it plainly
+    call.source = copy.texture;
+    call.part = {0, 0, key->width, key->height};
+    return call;
   }
-  flushBatch();
-  if (!scratch_.draw(renderer_, textures_[texture].small.get(), key.source, to, key.tint, sdlBlend(blend))) {
-    logOnce("scratch", "drawing through the scratch failed, SDL draws it: %s", SDL_GetError());
-    return false;
-  }
-  ++submissions_;
-  return true;
+  if (!readable(entry.texture)) return std::nullopt;
+  const bool scaled = key->source.w != key->width || key->source.h != key->height;
+  const SDL_Color t = key->tint;
+  // An opaque picture drawn plainly SDL scales straight into the frame, with no temporary picture.
+  if (scaled && entry.opaque && (t.r & t.g & t.b & t.a) == 255) return std::nullopt;
+  if (scaled && int64_t(key->width) * key->height > ScratchDraw::kMaxScaledPixels) return std::nullopt;
+  return call;
 }
 
 void SdlRenderDevice::setClipRect(const Rect* pixels) {

@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/frame_damage.h"
-#include "engine/backend/sdl/scratch_stretch.h"
+#include "engine/backend/sdl/scratch_draw.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_picture_preparer.h"
@@ -139,10 +139,9 @@ class SdlRenderDevice : public RenderDevice {
     Origin origin;
     int width = 0, height = 0;
     bool target = false;
-    bool opaque = false;                 // every pixel opaque (targets always are)
-    uint64_t clearedInFrame = 0;         // frame number of the last clear (targets)
-    uint64_t changedInFrame = 0;         // frame number when its pixels last changed (a target drawn, a restore)
-    std::shared_ptr<SDL_Surface> small;  // software renderer: a small picture's pixels, for the scratch
+    bool opaque = false;          // every pixel opaque (targets always are)
+    uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
+    uint64_t changedInFrame = 0;  // frame number when its pixels last changed (a target drawn, a restore)
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
@@ -165,13 +164,16 @@ class SdlRenderDevice : public RenderDevice {
   // The copy of what the call draws slowly, if one is made by now
   // (steady_copies.h); null otherwise. Texture 0: a fill.
   SteadyCopy copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
-  // What the scratch draws of the call, if it draws it (scratch_stretch.h):
-  // a small picture's part scaled, with no copy made of it.
-  std::optional<CopyKey> scratchKeyOf(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                      int indexCount, const SteadyCopy& copy);
-  // Draws the call through the scratch (false: it could not, nothing drawn).
-  bool drawThroughScratch(TextureId texture, BlendMode blend, const CopyKey& key, const Vertex* vertices,
-                          int vertexCount, const int* indices, int indexCount);
+  // What the scratch draws of the call, if it draws it (scratch_draw.h): a
+  // readable picture's part tinted, or small and scaled, with no copy made
+  // of it; or its plain copy, tinted.
+  struct ScratchCall {
+    SDL_Texture* source = nullptr;
+    SDL_Rect part{}, to{};
+    SDL_Color tint{};
+  };
+  std::optional<ScratchCall> scratchCallOf(TextureId texture, const Vertex* vertices, int vertexCount,
+                                           const int* indices, int indexCount, const SteadyCopy& copy);
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();
@@ -205,7 +207,7 @@ class SdlRenderDevice : public RenderDevice {
   // The frame's calls and the previous frame's (frame_damage.h).
   FrameCalls drawn_, previous_;
   SteadyCopies copies_;
-  ScratchStretch scratch_;
+  ScratchDraw scratch_;
   bool frameOpen_ = false;           // between beginFrame and endFrame
   bool recording_ = false;           // calls onto the frame wait for its end
   bool drawnAfterRecorded_ = false;  // calls onto the frame came after the recorded ones were drawn

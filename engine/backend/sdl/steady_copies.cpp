@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/scratch_draw.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -127,6 +129,7 @@ SteadyCopy SteadyCopies::ask(SDL_Renderer* renderer, TextureId id, SDL_Texture* 
     Copy& copy = *it;  // making room may free others, never this one (asked for now)
     copy.made.texture = make(renderer, picture, key, smooth);
     copy.made.opaque = opaqueCopy(key, smooth);
+    copy.made.readable = readable(copy.made.texture);
     if (copy.made.texture) {
       copy.made.serial = ++serials_;
       keptPixels_ += pixelsOf(key);
@@ -141,6 +144,26 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
   const int64_t pixels = pixelsOf(key);
   if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > budget_) return nullptr;
   if (!makeRoom(pixels)) return nullptr;
+  const SDL_Color t = key.tint;
+  if (!smooth && !key.fill() && (t.r & t.g & t.b & t.a) == 255 && readable(picture)) {
+    // A plain part of a blended picture, which may be drawn tinted from
+    // through the scratch: made readable, by the scaler SDL would use.
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    if (!copy) return nullptr;
+    bool made = false;
+    {
+      LockedPixels from(picture), to(copy);
+      SDL_Rect part = key.source;
+      made = from.surface() && to.surface() && SDL_SoftStretch(from.surface(), &part, to.surface(), nullptr) == 0;
+    }
+    if (!made) {
+      SDL_DestroyTexture(copy);
+      return nullptr;
+    }
+    madeThisFrame_ += pixels;
+    return copy;
+  }
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, opaqueCopy(key, smooth) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                         SDL_TEXTUREACCESS_TARGET, key.width, key.height);

@@ -73,7 +73,8 @@ struct SteadyCopy {
   SDL_Texture* texture = nullptr;
   uint64_t serial = 0;
   CopyHolds holds = CopyHolds::Tint;
-  bool opaque = false;  // no alpha channel: drawn unfaded, it is copied, not blended
+  bool opaque = false;    // no alpha channel: drawn unfaded, it is copied, not blended
+  bool readable = false;  // a streaming texture (scratch_draw.h): a plain copy, to be drawn tinted from
 };
 
 class SteadyCopies {
