@@ -1,8 +1,11 @@
 #include "engine/backend/sdl/scratch_draw.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/backend/sdl/smooth_scale.h"
 
 namespace engine::sdl {
 namespace {
@@ -10,7 +13,9 @@ namespace {
 // v / 255, exact for every product of two channels (v < 65535).
 inline uint32_t divide255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
 
-Uint32* rowOf(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+Uint32* rowOf(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+}
 
 }  // namespace
 
@@ -28,6 +33,11 @@ void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint) {
     to[x] = (divide255((p >> 24) * a) << 24) | (divide255(((p >> 16) & 255) * r) << 16) |
             (divide255(((p >> 8) & 255) * g) << 8) | divide255((p & 255) * b);
   }
+}
+
+void tintPixels(SDL_Surface* pixels, SDL_Color tint) {
+  if ((tint.r & tint.g & tint.b & tint.a) == 255) return;
+  for (int y = 0; y < pixels->h; ++y) tintPixels(rowOf(pixels, y), rowOf(pixels, y), pixels->w, tint);
 }
 
 bool readable(SDL_Texture* texture) {
@@ -99,14 +109,15 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
     if (!scratch.surface()) return false;
     if (scaled) {
       LockedPixels whole(source);
-      if (!whole.surface() || SDL_SoftStretchLinear(whole.surface(), &part, scratch.surface(), nullptr) != 0)
-        return false;
-      for (int y = 0; y < area.h; ++y) tintPixels(rowOf(scratch.surface(), y), rowOf(scratch.surface(), y), area.w, tint);
+      if (!whole.surface() || !scaleSmoothly(whole.surface(), part, scratch.surface()))
+        return SDL_SetError("the part is not within the picture") == 0;
+      tintPixels(scratch.surface(), tint);
     } else {
       const SDL_Rect from{part.x + shown.x - to.x, part.y + shown.y - to.y, shown.w, shown.h};
       LockedPixels pixels(source, &from);
       if (!pixels.surface()) return false;
-      for (int y = 0; y < area.h; ++y) tintPixels(rowOf(pixels.surface(), y), rowOf(scratch.surface(), y), area.w, tint);
+      for (int y = 0; y < area.h; ++y)
+        tintPixels(rowOf(pixels.surface(), y), rowOf(scratch.surface(), y), area.w, tint);
     }
   }
   SDL_SetTextureBlendMode(texture_, blend);

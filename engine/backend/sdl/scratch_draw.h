@@ -8,9 +8,10 @@
 // several times slower than the one it blends a plain picture with; drawn
 // scaled as well, it first scales it into a fresh temporary picture
 // (freshly mapped and cleared memory, every time). Here the pixels are made
-// in one kept streaming texture, the scratch: scaled by SDL's same smooth
-// scaler where the sizes differ, then tinted, and SDL blends them as a plain
-// picture. The pixels are SDL's own to a level or two (its two blenders round
+// in one kept streaming texture, the scratch: scaled smoothly where the
+// sizes differ (smooth_scale.h: SDL's own pixels), then tinted, and SDL
+// blends them as a plain picture (or copies them: an opaque picture drawn
+// plainly). The pixels are SDL's own to a level or two (its two blenders round
 // soft edges apart by a few levels).
 //
 // The picture drawn from must be readable: on the software renderer a
@@ -72,5 +73,7 @@ class LockedPixels {
 // into `to`, as SDL's blenders modulate a picture (channel * tint / 255);
 // `to` may be `from`.
 void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint);
+// Every pixel of the surface (ARGB8888) tinted in place.
+void tintPixels(SDL_Surface* pixels, SDL_Color tint);
 
 }  // namespace engine::sdl

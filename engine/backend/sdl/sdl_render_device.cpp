@@ -503,7 +503,8 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   SDL_Texture* copy = steady.texture;
   if (std::optional<ScratchCall> call = scratchCallOf(texture, vertices, vertexCount, indices, indexCount, steady)) {
     flushBatch();
-    if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, sdlBlend(blend))) {
+    const SDL_BlendMode mode = call->opaque && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend);
+    if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, mode)) {
       ++submissions_;
       return;
     }
@@ -587,7 +588,8 @@ std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(Textu
   // Where SDL puts the blit: the corner's truncated pixel.
   ScratchCall call{entry.texture, key->source, {int(quad->x0), int(quad->y0), key->width, key->height}, key->tint};
   if (copy.texture) {
-    if (copy.holds != CopyHolds::Nothing || !copy.readable) return std::nullopt;  // SDL blends it plainly
+    // SDL blends a copy that holds the tint plainly, and an opaque one faded fast.
+    if (copy.holds != CopyHolds::Nothing || !copy.readable || copy.opaque) return std::nullopt;
     call.source = copy.texture;
     call.part = {0, 0, key->width, key->height};
     return call;
@@ -595,8 +597,11 @@ std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(Textu
   if (!readable(entry.texture)) return std::nullopt;
   const bool scaled = key->source.w != key->width || key->source.h != key->height;
   const SDL_Color t = key->tint;
-  // An opaque picture drawn plainly SDL scales straight into the frame, with no temporary picture.
-  if (scaled && entry.opaque && (t.r & t.g & t.b & t.a) == 255) return std::nullopt;
+  call.opaque = entry.opaque && (t.r & t.g & t.b & t.a) == 255;
+  // SDL scales an opaque picture drawn plainly straight into the frame,
+  // with no temporary picture: only a large one is scaled faster here.
+  constexpr int64_t kLargePixels = int64_t{256} * 1024;
+  if (call.opaque && int64_t(key->width) * key->height < kLargePixels) return std::nullopt;
   if (scaled && int64_t(key->width) * key->height > ScratchDraw::kMaxScaledPixels) return std::nullopt;
   return call;
 }

@@ -165,12 +165,13 @@ class SdlRenderDevice : public RenderDevice {
   // (steady_copies.h); null otherwise. Texture 0: a fill.
   SteadyCopy copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // What the scratch draws of the call, if it draws it (scratch_draw.h): a
-  // readable picture's part tinted, or small and scaled, with no copy made
-  // of it; or its plain copy, tinted.
+  // readable picture's part tinted or scaled, with no copy made of it; or
+  // its plain copy, tinted.
   struct ScratchCall {
     SDL_Texture* source = nullptr;
     SDL_Rect part{}, to{};
     SDL_Color tint{};
+    bool opaque = false;  // an opaque picture drawn plainly: copied, not blended
   };
   std::optional<ScratchCall> scratchCallOf(TextureId texture, const Vertex* vertices, int vertexCount,
                                            const int* indices, int indexCount, const SteadyCopy& copy);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/scratch_draw.h"
+#include "engine/backend/sdl/smooth_scale.h"
 
 namespace engine::sdl {
 namespace {
@@ -145,17 +146,22 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
   if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > budget_) return nullptr;
   if (!makeRoom(pixels)) return nullptr;
   const SDL_Color t = key.tint;
-  if (!smooth && !key.fill() && (t.r & t.g & t.b & t.a) == 255 && readable(picture)) {
-    // A plain part of a blended picture, which may be drawn tinted from
-    // through the scratch: made readable, by the scaler SDL would use.
+  const bool plain = (t.r & t.g & t.b & t.a) == 255;
+  if (!key.fill() && (smooth || plain) && readable(picture)) {
+    // Made from the picture's pixels, by the scaler SDL would use, and
+    // readable: a plain copy may be drawn tinted from (scratch_draw.h).
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+        SDL_CreateTexture(renderer, opaqueCopy(key, smooth) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
     if (!copy) return nullptr;
     bool made = false;
     {
       LockedPixels from(picture), to(copy);
       SDL_Rect part = key.source;
-      made = from.surface() && to.surface() && SDL_SoftStretch(from.surface(), &part, to.surface(), nullptr) == 0;
+      if (from.surface() && to.surface())
+        made = smooth ? scaleSmoothly(from.surface(), part, to.surface())
+                      : SDL_SoftStretch(from.surface(), &part, to.surface(), nullptr) == 0;
+      if (made && !plain) tintPixels(to.surface(), t);
     }
     if (!made) {
       SDL_DestroyTexture(copy);

@@ -1,0 +1,128 @@
+#include "engine/backend/sdl/smooth_scale.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::sdl {
+namespace {
+
+// Positions in 16.16 fixed point, weights in 7 bits, as SDL's scaler has them.
+constexpr int kWeightBits = 7;
+constexpr uint32_t kWeightOne = 1u << kWeightBits;
+// Below this many pixels a scale runs on the calling thread alone.
+constexpr int64_t kPixelsPerBand = int64_t{256} * 1024;
+constexpr unsigned kMaxBands = 8;
+
+// Where each destination pixel of one axis samples: the first of the two
+// source pixels and the second one's weight.
+struct Samples {
+  std::vector<int> first;
+  std::vector<uint32_t> weight;
+};
+
+Samples samplesOf(int sourceCount, int destCount) {
+  // The first pixel's centre, in source pixels, as SDL places it (the
+  // rounding pixman uses); past either end the edge pixel is repeated.
+  const int step = int((uint32_t(sourceCount) << 16) / uint32_t(destCount));
+  const int start = int((int64_t(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+  Samples s;
+  s.first.resize(size_t(destCount));
+  s.weight.resize(size_t(destCount));
+  const int last = std::max(0, sourceCount - 2);
+  for (int i = 0; i < destCount; ++i) {
+    const int at = start + i * step;
+    if (at < 0) {
+      s.first[size_t(i)] = 0, s.weight[size_t(i)] = 0;
+    } else if ((at >> 16) > sourceCount - 2) {
+      s.first[size_t(i)] = last, s.weight[size_t(i)] = sourceCount >= 2 ? kWeightOne : 0;
+    } else {
+      s.first[size_t(i)] = at >> 16, s.weight[size_t(i)] = uint32_t(at >> (16 - kWeightBits)) & (kWeightOne - 1);
+    }
+  }
+  return s;
+}
+
+const uint32_t* rowOf(const SDL_Surface* s, int y, int x) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch) + x;
+}
+
+void scaleRows(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, const Samples& across,
+               const Samples& down, int firstRow, int endRow) {
+  // Each source pixel of the row blended down, channel by channel, kept
+  // unrounded (at most 255 * 128): SDL rounds once, after blending across.
+  std::vector<uint16_t> blended(size_t(part.w + 1) * 4);
+  const int right = part.w >= 2 ? 4 : 0;
+  for (int y = firstRow; y < endRow; ++y) {
+    const int top = down.first[size_t(y)];
+    const uint32_t w = down.weight[size_t(y)], v = kWeightOne - w;
+    const auto* upper = reinterpret_cast<const uint8_t*>(rowOf(from, part.y + top, part.x));
+    const auto* lower = reinterpret_cast<const uint8_t*>(rowOf(from, part.y + std::min(top + 1, part.h - 1), part.x));
+    const int channels = part.w * 4;
+    uint16_t* into = blended.data();
+    for (int i = 0; i < channels; ++i) into[i] = uint16_t(upper[i] * v + lower[i] * w);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + ptrdiff_t(y) * to->pitch);
+    const uint16_t* row = blended.data();
+    const int* first = across.first.data();
+    const uint32_t* weight = across.weight.data();
+    const int width = to->w;
+    int x = 0;
+#if defined(__SSE2__)
+    // The same sums four channels at a time, as SDL's own SSE2 scaler makes them.
+    for (; x < width; ++x) {
+      const uint16_t* a = row + ptrdiff_t(first[x]) * 4;
+      const __m128i pair = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + right)));
+      const int fw = int(weight[x]), fv = int(kWeightOne) - fw;
+      const __m128i sums = _mm_madd_epi16(
+          pair, _mm_set_epi16(short(fw), short(fv), short(fw), short(fv), short(fw), short(fv), short(fw), short(fv)));
+      const __m128i words = _mm_packs_epi32(_mm_srli_epi32(sums, 2 * kWeightBits), _mm_setzero_si128());
+      out[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+#endif
+    for (; x < width; ++x) {
+      const uint16_t* a = row + ptrdiff_t(first[x]) * 4;
+      const uint16_t* b = a + right;
+      const uint32_t fw = weight[x], fv = kWeightOne - fw;
+      constexpr int kShift = 2 * kWeightBits;
+      out[x] = ((a[0] * fv + b[0] * fw) >> kShift) | (((a[1] * fv + b[1] * fw) >> kShift) << 8) |
+               (((a[2] * fv + b[2] * fw) >> kShift) << 16) | (((a[3] * fv + b[3] * fw) >> kShift) << 24);
+    }
+  }
+}
+
+}  // namespace
+
+bool scaleSmoothly(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to) {
+  if (!from || !to || from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4) return false;
+  if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > from->w ||
+      part.y + part.h > from->h || to->w <= 0 || to->h <= 0)
+    return false;
+  const Samples across = samplesOf(part.w, to->w), down = samplesOf(part.h, to->h);
+  const int64_t pixels = int64_t(to->w) * to->h;
+  const unsigned bands = std::clamp<unsigned>(unsigned(pixels / kPixelsPerBand), 1,
+                                              std::min(kMaxBands, std::thread::hardware_concurrency()));
+  if (bands <= 1) {
+    scaleRows(from, part, to, across, down, 0, to->h);
+    return true;
+  }
+  // Rows are independent: each band of them on its own thread.
+  std::vector<std::thread> workers;
+  workers.reserve(bands - 1);
+  const int rowsPerBand = (to->h + int(bands) - 1) / int(bands);
+  for (unsigned b = 1; b < bands; ++b) {
+    const int first = int(b) * rowsPerBand, end = std::min(to->h, first + rowsPerBand);
+    if (first < end) workers.emplace_back(scaleRows, from, part, to, std::cref(across), std::cref(down), first, end);
+  }
+  scaleRows(from, part, to, across, down, 0, std::min(to->h, rowsPerBand));
+  for (std::thread& w : workers) w.join();
+  return true;
+}
+
+}  // namespace engine::sdl
