@@ -93,8 +93,9 @@ CurlMesh buildPageCurl(Size page, int rows, int cylinderColumns, float progress)
   // side: a renderer copies or fills the rectangle and leaves only slivers
   // to its triangle filler. New corners lie flat, as on the flat part.
   auto uprightPieces = [&](int l0, int r0, int r1, int l1, auto &&emit) {
-    const CurlVertex &p0 = mesh.vertices[l0], &q0 = mesh.vertices[r0];
-    const CurlVertex &p1 = mesh.vertices[l1], &q1 = mesh.vertices[r1];
+    // Copies: the new corners below grow the vertices, which may move them.
+    const CurlVertex p0 = mesh.vertices[l0], q0 = mesh.vertices[r0];
+    const CurlVertex p1 = mesh.vertices[l1], q1 = mesh.vertices[r1];
     float left = std::max(p0.position.x, p1.position.x), right = std::min(q0.position.x, q1.position.x);
     float y0 = p0.position.y, y1 = p1.position.y;
     if (!(right > left)) {

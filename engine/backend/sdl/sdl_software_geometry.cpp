@@ -59,8 +59,8 @@ bool uprightRectangle(const std::vector<Vertex>& v, const int* t, std::array<int
   int a = leftOut(omitted[0]), b = leftOut(omitted[1]);
   bool opposite = (a | b) == ((1 << TL) | (1 << BR)) || (a | b) == ((1 << TR) | (1 << BL));
   if (!opposite || a == b) return false;
-  for (int c : corners)
-    if (!sameColour(v[c], v[corners[TL]])) return false;
+  for (int c : corners)  // a triangle with two vertices on one corner leaves a corner unused
+    if (c < 0 || !sameColour(v[c], v[corners[TL]])) return false;
   return true;
 }
 
