@@ -4,12 +4,9 @@
 // whole frame of the game. Reports the median and the slowest frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "activities/activity_scene.h"
 #include "bench/bench_game.h"
+#include "bench/game_frame_times.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -20,7 +17,6 @@ ActivityScene* runningActivity(bench::BenchGame& game) {
 }
 
 void BM_CelebrationFrame(benchmark::State& state, int frameWidth, int frameHeight) {
-  using Clock = std::chrono::steady_clock;
   bench::BenchGame game(frameWidth, frameHeight);
   game.go("activity1");
   ActivityScene* activity = runningActivity(game);
@@ -28,24 +24,12 @@ void BM_CelebrationFrame(benchmark::State& state, int frameWidth, int frameHeigh
     state.SkipWithError("activity 1 did not start");
     return;
   }
-  std::vector<double> frames;
   int bursts = 0;
-  for (auto _ : state) {
-    if (!activity->celebration()) {
-      ++bursts;
-      activity->fn_stars();
-    }
-    auto t0 = Clock::now();
-    game.session().frame();
-    double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    state.SetIterationTime(seconds);
-    frames.push_back(seconds);
-  }
-  std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) {
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-    state.counters["max_ms"] = frames.back() * 1e3;
-  }
+  bench::timeGameFrames(state, game, [&] {
+    if (activity->celebration()) return;
+    ++bursts;
+    activity->fn_stars();
+  });
   state.counters["bursts"] = bursts;
 }
 

@@ -8,42 +8,26 @@
 // is FirstEntry's. Reports the median and the slowest frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "app/screens.h"
 #include "bench/bench_game.h"
+#include "bench/game_frame_times.h"
 #include "engine/app/director.h"
 #include "engine/app/transition.h"
 
 namespace {
 
 void BM_PageTurnFrame(benchmark::State& state, bool backwards, int frameWidth, int frameHeight) {
-  using Clock = std::chrono::steady_clock;
   bench::BenchGame game(frameWidth, frameHeight);
   game.go("activity1");
-  std::vector<double> frames;
   int turns = 0;
-  for (auto _ : state) {
-    if (!game.director().isTransitioning()) {
-      // A new turn: from whichever activity runs, to a fresh scene of the other.
-      ++turns;
-      int to = turns % 2 == 1 ? 2 : 1;
-      game.director().replaceScene(engine::TransitionPageTurn::create(1, newActivityScene(to), backwards));
-      game.frames(1);  // the turn starts
-    }
-    auto t0 = Clock::now();
-    game.session().frame();
-    double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    state.SetIterationTime(seconds);
-    frames.push_back(seconds);
-  }
-  std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) {
-    state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
-    state.counters["max_ms"] = frames.back() * 1e3;
-  }
+  bench::timeGameFrames(state, game, [&] {
+    if (game.director().isTransitioning()) return;
+    // A new turn: from whichever activity runs, to a fresh scene of the other.
+    ++turns;
+    int to = turns % 2 == 1 ? 2 : 1;
+    game.director().replaceScene(engine::TransitionPageTurn::create(1, newActivityScene(to), backwards));
+    game.frames(1);  // the turn starts
+  });
   state.counters["turns"] = turns;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/backend/sdl/sdl_picture_file.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
+#include "engine/backend/sdl/texture_pixels.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_size.h"
 

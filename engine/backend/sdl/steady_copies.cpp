@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/sdl/scratch_draw.h"
 #include "engine/backend/sdl/smooth_scale.h"
+#include "engine/backend/sdl/texture_pixels.h"
 
 namespace engine::sdl {
 namespace {
