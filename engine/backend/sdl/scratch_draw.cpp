@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/backend/sdl/pixel_blend.h"
 #include "engine/backend/sdl/smooth_scale.h"
 #include "engine/backend/sdl/texture_pixels.h"
 
@@ -33,12 +34,32 @@ bool ScratchDraw::shownPart(SDL_Renderer* renderer, const SDL_Rect& to, SDL_Rect
   return SDL_IntersectRect(&clip, shown, shown) == SDL_TRUE;
 }
 
+void ScratchDraw::ontoFrame(SDL_Surface* pixels, const SDL_Rect& area, SDL_Surface* frame, SDL_Point at,
+                            SDL_BlendMode blend) {
+  if (blend == SDL_BLENDMODE_BLEND) {
+    blendPixels(pixels, area, frame, at);
+    return;
+  }
+  for (int y = 0; y < area.h; ++y)
+    std::copy_n(pixelRow(pixels, area.y + y) + area.x, area.w, pixelRow(frame, at.y + y) + at.x);
+}
+
 bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to,
-                       SDL_Color tint, SDL_BlendMode blend) {
+                       SDL_Color tint, SDL_BlendMode blend, SDL_Surface* frame) {
   if (to.w <= 0 || to.h <= 0 || part.w <= 0 || part.h <= 0) return true;  // nothing to draw
   SDL_Rect shown{};
   if (!shownPart(renderer, to, &shown)) return true;
   const bool scaled = part.w != to.w || part.h != to.h;
+  if (frame && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) frame = nullptr;  // SDL adds
+  if (frame) SDL_RenderFlush(renderer);  // what SDL was asked to draw before lies under it
+  const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
+  if (frame && !scaled && untinted) {
+    const SDL_Rect from{part.x + shown.x - to.x, part.y + shown.y - to.y, shown.w, shown.h};
+    LockedPixels pixels(source, &from);
+    if (!pixels.surface()) return false;
+    ontoFrame(pixels.surface(), {0, 0, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
+    return true;
+  }
   SDL_Rect area{0, 0, shown.w, shown.h}, drawnAt = shown;
   if (scaled) {
     // The smooth scaler scales a part whole: the whole is made, SDL clips it.
@@ -61,6 +82,12 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
       if (!pixels.surface()) return false;
       for (int y = 0; y < area.h; ++y)
         tintPixels(pixelRow(pixels.surface(), y), pixelRow(scratch.surface(), y), area.w, tint);
+    }
+    if (frame) {
+      // The shown part of what was made, onto the shown part of the frame.
+      const SDL_Rect made{shown.x - drawnAt.x, shown.y - drawnAt.y, shown.w, shown.h};
+      ontoFrame(scratch.surface(), made, frame, {shown.x, shown.y}, blend);
+      return true;
     }
   }
   SDL_SetTextureBlendMode(texture_, blend);

@@ -15,6 +15,10 @@
 // soft edges apart by a few levels).
 //
 // The picture drawn from must be readable (texture_pixels.h).
+//
+// Drawn onto the frame's own pixels, the scratch's pixels (or the picture's
+// own, drawn plain) are blended onto them by our blender, which gives SDL's
+// pixels exactly, not by SDL.
 #include <SDL.h>
 
 #include <cstdint>
@@ -33,10 +37,13 @@ class ScratchDraw {
   ~ScratchDraw() { drop(); }
 
   // Draws `part` of `source` (a readable ARGB8888 texture) at `to` (whole
-  // pixels), tinted, with `blend`. False when it could not (nothing was
-  // drawn; SDL_GetError says why).
+  // pixels), tinted, with `blend`. `frame`: the renderer draws onto these
+  // pixels of the frame's own (frame_surface.h), and they are blended or
+  // copied onto them here (pixel_blend.h), after what SDL has queued; an
+  // untinted part at its own size needs no scratch then. False when it
+  // could not (nothing was drawn; SDL_GetError says why).
   bool draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, SDL_Color tint,
-            SDL_BlendMode blend);
+            SDL_BlendMode blend, SDL_Surface* frame = nullptr);
   // The texture goes (a lost renderer, the device closing).
   void drop();
 
@@ -44,6 +51,9 @@ class ScratchDraw {
   bool fit(SDL_Renderer* renderer, int width, int height);
   // Where `to` shows on the renderer's target, within its clip; false: nowhere.
   static bool shownPart(SDL_Renderer* renderer, const SDL_Rect& to, SDL_Rect* shown);
+  // `area` of `pixels` onto the frame at `at`.
+  static void ontoFrame(SDL_Surface* pixels, const SDL_Rect& area, SDL_Surface* frame, SDL_Point at,
+                        SDL_BlendMode blend);
 
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* owner_ = nullptr;

@@ -98,6 +98,7 @@ class SdlBackend final : public Backend {
       // A lost GL context (a phone back from the background): the device makes its pictures again.
       if (event.type == SDL_RENDER_DEVICE_RESET) render_->deviceReset();
       if (event.type == SDL_RENDER_TARGETS_RESET) render_->targetsReset();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) render_->windowExposed();
       switch (translator_->translate(event, receiver)) {
         case SdlEventTranslator::WindowAction::ToggleFullscreen:
           toggleFullscreen();

@@ -60,8 +60,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   ahead_.clear();  // their textures go with the others
   dropEveryTexture();
   scratch_.drop();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (backing_) SDL_FreeSurface(backing_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);  // before the frame's pixels it draws into
 }
 
 bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
@@ -78,8 +77,6 @@ bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
 bool SdlRenderDevice::openOffscreen() {
   if (renderer_) return false;
   ensureLibraries();
-  // The frame itself is a target texture, so the renderer's own surface can be tiny.
-  backing_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kPixelFormat);
   window_ = false;
   SDL_Renderer* renderer = makeRenderer();
   if (!renderer) return false;
@@ -88,19 +85,26 @@ bool SdlRenderDevice::openOffscreen() {
 }
 
 SDL_Renderer* SdlRenderDevice::makeRenderer() {
-  if (!window_) {
-    SDL_Renderer* renderer = backing_ ? SDL_CreateSoftwareRenderer(backing_) : nullptr;
-    if (!renderer) engine::log("no offscreen renderer: %s", SDL_GetError());
-    return renderer;
+  ownFrame_ = false;
+  if (window_) {
+    // Should the software renderer be the one, the frame is copied straight
+    // into the window's own pixels: SDL would otherwise start a GL stack (a
+    // software one, on machines without a usable GPU) only to show them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        windowHandle_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) return renderer;
+    if (renderer) SDL_DestroyRenderer(renderer);  // the software one (SDL_RENDER_DRIVER): drawn as below
   }
-  // Should the software renderer be the one, it draws straight into the
-  // window's own pixels: SDL would otherwise start a GL stack (a software
-  // one, on machines without a usable GPU) only to show them.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  SDL_Renderer* renderer = SDL_CreateRenderer(
-      windowHandle_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(windowHandle_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) engine::log("no renderer for the window: %s", SDL_GetError());
+  // SDL's software renderer draws into the frame's pixels, which are ours.
+  SDL_Renderer* renderer = frameSurface_.surface() ? SDL_CreateSoftwareRenderer(frameSurface_.surface()) : nullptr;
+  if (!renderer) {
+    engine::log(window_ ? "no renderer for the window: %s" : "no offscreen renderer: %s", SDL_GetError());
+    return nullptr;
+  }
+  ownFrame_ = true;
+  frameWidth_ = frameHeight_ = 0;  // sized by the first frame
   return renderer;
 }
 
@@ -323,6 +327,7 @@ void SdlRenderDevice::dropEveryTexture() {
   copies_.dropAll();
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = nullptr;
+  wholeFrameNext_ = true;
 }
 
 void SdlRenderDevice::deviceReset() {
@@ -386,7 +391,9 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   }
   batchVertices_.clear();
   batchIndices_.clear();
-  if (!frame_ || frameWidth != frameWidth_ || frameHeight != frameHeight_) {
+  if (ownFrame_) {
+    if ((frameWidth != frameWidth_ || frameHeight != frameHeight_) && !resizeOwnFrame(frameWidth, frameHeight)) return;
+  } else if (!frame_ || frameWidth != frameWidth_ || frameHeight != frameHeight_) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, frameWidth, frameHeight);
     if (!frame_) {
@@ -420,6 +427,24 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
   redrawn_.clear();
   frameOpen_ = recording_ = true;
   drawnAfterRecorded_ = false;
+}
+
+bool SdlRenderDevice::resizeOwnFrame(int width, int height) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!frameSurface_.resize(width, height)) {
+    logOnce("frame", "could not make the frame picture: %s", std::to_string(width) + "x" + std::to_string(height));
+    return false;
+  }
+  SDL_RenderSetViewport(renderer_, nullptr);  // the whole of the new size
+  frameWidth_ = width;
+  frameHeight_ = height;
+  wholeFrameNext_ = true;
+  windowWidth_ = windowHeight_ = 0;
+  return true;
+}
+
+SDL_Surface* SdlRenderDevice::ownFrameDrawn() {
+  return ownFrame_ && frameWidth_ > 0 && SDL_GetRenderTarget(renderer_) == nullptr ? frameSurface_.surface() : nullptr;
 }
 
 void SdlRenderDevice::setRenderTarget(TextureId target) {
@@ -488,8 +513,9 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
       call.drawnFrom = copy.serial;
       if (texture != 0) {
         const Entry& entry = textures_[texture];
-        call.cutsExactly = copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height) ||
-                           scratchCallOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, copy);
+        call.cutsExactly =
+            copy.texture || !drawnScaled(vertices, vertexCount, entry.width, entry.height) ||
+            scratchCallOf(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, copy, ownFrame_);
       }
     }
     if (recording_) return;
@@ -502,10 +528,12 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
                                     const int* indices, int indexCount) {
   SteadyCopy steady = software_ ? copyFor(texture, vertices, vertexCount, indices, indexCount) : SteadyCopy{};
   SDL_Texture* copy = steady.texture;
-  if (std::optional<ScratchCall> call = scratchCallOf(texture, vertices, vertexCount, indices, indexCount, steady)) {
+  SDL_Surface* ownFrame = ownFrameDrawn();
+  if (std::optional<ScratchCall> call =
+          scratchCallOf(texture, vertices, vertexCount, indices, indexCount, steady, ownFrame != nullptr)) {
     flushBatch();
     const SDL_BlendMode mode = call->opaque && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend);
-    if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, mode)) {
+    if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, mode, ownFrame)) {
       ++submissions_;
       return;
     }
@@ -577,20 +605,30 @@ SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, i
 
 std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(TextureId texture, const Vertex* vertices,
                                                                            int vertexCount, const int* indices,
-                                                                           int indexCount, const SteadyCopy& copy) {
+                                                                           int indexCount, const SteadyCopy& copy,
+                                                                           bool ontoOwnFrame) {
   if (!software_ || texture == 0) return std::nullopt;
   auto it = textures_.find(texture);
   if (it == textures_.end() || !it->second.texture) return std::nullopt;
   const Entry& entry = it->second;
-  std::optional<CopyKey> key = copyKeyOf(vertices, vertexCount, indices, indexCount, entry.width, entry.height);
-  if (!key) return std::nullopt;  // drawn plainly, or not a blit
+  std::optional<CopyKey> key = blitKeyOf(vertices, vertexCount, indices, indexCount, entry.width, entry.height);
+  if (!key) return std::nullopt;  // not a blit
+  // A plain part SDL blends fast, and copies if opaque; ours blends faster.
+  if (key->plain() && (!ontoOwnFrame || entry.opaque || copy.texture)) return std::nullopt;
   std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
   if (quad->x1 - quad->x0 < 1 || quad->y1 - quad->y0 < 1) return std::nullopt;  // SDL draws nothing
   // Where SDL puts the blit: the corner's truncated pixel.
   ScratchCall call{entry.texture, key->source, {int(quad->x0), int(quad->y0), key->width, key->height}, key->tint};
   if (copy.texture) {
-    // SDL blends a copy that holds the tint plainly, and an opaque one faded fast.
-    if (copy.holds != CopyHolds::Nothing || !copy.readable || copy.opaque) return std::nullopt;
+    // An opaque copy SDL copies, or blends faded fast. One that holds the
+    // tint it blends plainly: only ours is faster.
+    if (!copy.readable || copy.opaque) return std::nullopt;
+    if (copy.holds == CopyHolds::Tint) {
+      if (!ontoOwnFrame) return std::nullopt;
+      call.tint = {255, 255, 255, 255};
+    } else if (copy.holds != CopyHolds::Nothing) {
+      return std::nullopt;
+    }
     call.source = copy.texture;
     call.part = {0, 0, key->width, key->height};
     return call;
@@ -674,7 +712,7 @@ void SdlRenderDevice::flushBatch() {
 }
 
 void SdlRenderDevice::endFrame() {
-  if (!renderer_ || !frame_) return;
+  if (!renderer_ || !haveFrame()) return;
   closeFrame();
   currentTarget_ = 0;
   if (window_) {
@@ -742,6 +780,10 @@ void SdlRenderDevice::drawCallsWithin(const PixelRect& area) {
 }
 
 void SdlRenderDevice::copyFrameToWindow() {
+  if (ownFrame_) {
+    copyOwnFrameToWindow();
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -762,6 +804,44 @@ void SdlRenderDevice::copyFrameToWindow() {
   windowHeight_ = height;
 }
 
+void SdlRenderDevice::copyOwnFrameToWindow() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+  shown_.clear();
+  SDL_Surface* window = SDL_GetWindowSurface(windowHandle_);
+  if (!window) {
+    logOnce("windowsurface", "the window has no pixels to show the frame on: %s", SDL_GetError());
+    return;
+  }
+  SDL_Surface* frame = frameSurface_.surface();
+  // The window's surface keeps its pixels between frames, unless it was
+  // made again (a resize) or uncovered: then all of it is shown.
+  const bool partial = !drawnAfterRecorded_ && !exposed_ && window == shownOn_ && window->w == frameWidth_ &&
+                       window->h == frameHeight_ && window->w == windowWidth_ && window->h == windowHeight_;
+  exposed_ = false;
+  if (partial) {
+    for (const PixelRect& area : redrawn_) {
+      SDL_Rect from = sdlRect(area), to = from;
+      SDL_BlitSurface(frame, &from, window, &to);
+      shown_.push_back(from);
+    }
+    return;
+  }
+  if (window->w == frameWidth_ && window->h == frameHeight_) {
+    SDL_BlitSurface(frame, nullptr, window, nullptr);
+  } else {  // letterboxed
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    const double scale = std::min(double(window->w) / frameWidth_, double(window->h) / frameHeight_);
+    const int w = std::max(1, int(frameWidth_ * scale)), h = std::max(1, int(frameHeight_ * scale));
+    SDL_Rect box{(window->w - w) / 2, (window->h - h) / 2, w, h};
+    SDL_BlitScaled(frame, nullptr, window, &box);
+  }
+  shown_.push_back({0, 0, window->w, window->h});
+  shownOn_ = window;
+  windowWidth_ = window->w;
+  windowHeight_ = window->h;
+}
+
 double SdlRenderDevice::lastRedrawnShare() const {
   int64_t pixels = 0;
   for (const PixelRect& area : redrawn_) pixels += area.area();
@@ -771,13 +851,19 @@ double SdlRenderDevice::lastRedrawnShare() const {
 
 bool SdlRenderDevice::present() {
   if (!renderer_ || !composed_) return false;
-  SDL_RenderPresent(renderer_);
+  if (ownFrame_) {
+    if (!shown_.empty() && SDL_UpdateWindowSurfaceRects(windowHandle_, shown_.data(), int(shown_.size())) != 0)
+      logOnce("showframe", "the frame could not be shown: %s", SDL_GetError());
+    shown_.clear();
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
   composed_ = false;
   return true;
 }
 
 SDL_Surface* SdlRenderDevice::copyFramePixels() {
-  if (!renderer_ || !frame_) return nullptr;
+  if (!renderer_ || !haveFrame()) return nullptr;
   drawRecordedFrame();
   flushBatch();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);

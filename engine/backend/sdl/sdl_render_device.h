@@ -3,11 +3,14 @@
 // available, else software) or a software renderer on memory that needs no
 // display (the headless runs' screenshots).
 //
-// Every frame is drawn into a texture the size of the frame; a window device
+// Every frame is drawn into a picture the size of the frame; a window device
 // then copies that picture onto the window. The frame follows the window's
 // pixel size, so the copy is one to one; a frame of another size (the one
 // frame drawn before a resize is heard of) is scaled, letterboxed. So
-// `saveFrame` always writes exactly the frame size.
+// `saveFrame` always writes exactly the frame size. On a GPU the frame is a
+// target texture; on SDL's software renderer (offscreen, or a window
+// without a GPU renderer) it is the renderer's own output, pixels the device
+// owns (frame_surface.h), copied onto the window's surface.
 //
 // Only what changed is drawn again: the frame's picture is kept from one
 // frame to the next, its drawing calls wait until the frame ends, and only
@@ -25,8 +28,9 @@
 // copied instead of blended; and what SDL draws slowly every frame (a part
 // of a picture scaled or tinted, a translucent fill) is drawn once into a
 // copy when it is drawn alike two frames running, and from then on the copy
-// is blended as a plain picture (steady_copies.h). The pixels are the ones
-// SDL's own drawing gives, to a level or two.
+// is blended as a plain picture (steady_copies.h). Plain pictures drawn
+// onto the frame are blended by our own blender (pixel_blend.h). The pixels
+// are the ones SDL's own drawing gives, to a level or two.
 //
 // A lost GL context (Android may take it while the app is paused): SDL says
 // so with SDL_RENDER_DEVICE_RESET (every texture gone) or
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/frame_damage.h"
+#include "engine/backend/sdl/frame_surface.h"
 #include "engine/backend/sdl/scratch_draw.h"
 #include "engine/backend/sdl/sdl_font_cache.h"
 #include "engine/backend/sdl/sdl_picture.h"
@@ -104,6 +109,9 @@ class SdlRenderDevice : public RenderDevice {
   // Window: shows the frame composed by the last endFrame; false when no new
   // frame was composed since the last present (nothing shown).
   bool present();
+  // The window's pixels were lost (uncovered): the next present shows all
+  // of the frame.
+  void windowExposed() { exposed_ = true; }
   bool hasVsync() const { return vsync_; }
   bool isOpen() const { return renderer_ != nullptr; }
   // The pictures decoded ahead (tests, benchmarks).
@@ -173,13 +181,21 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Color tint{};
     bool opaque = false;  // an opaque picture drawn plainly: copied, not blended
   };
+  // `ontoOwnFrame`: drawn onto the frame's own pixels, where plain parts
+  // of readable pictures are blended by the device too.
   std::optional<ScratchCall> scratchCallOf(TextureId texture, const Vertex* vertices, int vertexCount,
-                                           const int* indices, int indexCount, const SteadyCopy& copy);
+                                           const int* indices, int indexCount, const SteadyCopy& copy,
+                                           bool ontoOwnFrame);
+  // The frame's own pixels, when the renderer is drawing onto them now.
+  SDL_Surface* ownFrameDrawn();
+  bool haveFrame() const { return ownFrame_ ? frameWidth_ > 0 : frame_ != nullptr; }
+  bool resizeOwnFrame(int width, int height);
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();
   void drawCallsWithin(const PixelRect& area);
   void copyFrameToWindow();
+  void copyOwnFrameToWindow();
   void applyClip(const std::optional<PixelRect>& clip);
   void closeFrame();
   void selectTarget(SDL_Texture* texture);
@@ -187,7 +203,8 @@ class SdlRenderDevice : public RenderDevice {
   void logOnce(const std::string& key, const char* format, const std::string& detail);
 
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* backing_ = nullptr;  // offscreen: the renderer's own (tiny) surface
+  FrameSurface frameSurface_;  // the software renderer's output: the frame
+  bool ownFrame_ = false;      // the frame is frameSurface_, not frame_
   SDL_Window* windowHandle_ = nullptr;
   bool window_ = false;
   uint64_t contentsLost_ = 0;
@@ -195,7 +212,10 @@ class SdlRenderDevice : public RenderDevice {
   bool software_ = false;  // SDL's software renderer: triangles need preparing
   bool drawing_ = false;
 
-  SDL_Texture* frame_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // GPU renderers'
+  std::vector<SDL_Rect> shown_;   // what the next present updates on the window's surface (own frame)
+  SDL_Surface* shownOn_ = nullptr;
+  bool exposed_ = false;
   int frameWidth_ = 0, frameHeight_ = 0;
   uint64_t frameNumber_ = 0;
   bool composed_ = false;  // window: a finished frame waits for present()

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "engine/backend/sdl/pixel_bands.h"
 
 namespace engine::sdl {
 namespace {
@@ -16,9 +17,6 @@ namespace {
 // Positions in 16.16 fixed point, weights in 7 bits, as SDL's scaler has them.
 constexpr int kWeightBits = 7;
 constexpr uint32_t kWeightOne = 1u << kWeightBits;
-// Below this many pixels a scale runs on the calling thread alone.
-constexpr int64_t kPixelsPerBand = int64_t{256} * 1024;
-constexpr unsigned kMaxBands = 8;
 
 // Where each destination pixel of one axis samples: the first of the two
 // source pixels and the second one's weight.
@@ -105,23 +103,8 @@ bool scaleSmoothly(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to) {
       part.y + part.h > from->h || to->w <= 0 || to->h <= 0)
     return false;
   const Samples across = samplesOf(part.w, to->w), down = samplesOf(part.h, to->h);
-  const int64_t pixels = int64_t(to->w) * to->h;
-  const unsigned bands = std::clamp<unsigned>(unsigned(pixels / kPixelsPerBand), 1,
-                                              std::min(kMaxBands, std::thread::hardware_concurrency()));
-  if (bands <= 1) {
-    scaleRows(from, part, to, across, down, 0, to->h);
-    return true;
-  }
-  // Rows are independent: each band of them on its own thread.
-  std::vector<std::thread> workers;
-  workers.reserve(bands - 1);
-  const int rowsPerBand = (to->h + int(bands) - 1) / int(bands);
-  for (unsigned b = 1; b < bands; ++b) {
-    const int first = int(b) * rowsPerBand, end = std::min(to->h, first + rowsPerBand);
-    if (first < end) workers.emplace_back(scaleRows, from, part, to, std::cref(across), std::cref(down), first, end);
-  }
-  scaleRows(from, part, to, across, down, 0, std::min(to->h, rowsPerBand));
-  for (std::thread& w : workers) w.join();
+  inBands(to->h, int64_t(to->w) * to->h,
+          [&](int first, int end) { scaleRows(from, part, to, across, down, first, end); });
   return true;
 }
 

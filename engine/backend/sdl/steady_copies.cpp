@@ -44,7 +44,7 @@ std::optional<UprightQuad> uprightQuadOf(const Vertex* v, int vertexCount, const
   return q;
 }
 
-std::optional<CopyKey> copyKeyOf(const Vertex* v, int vertexCount, const int* indices, int indexCount, int textureWidth,
+std::optional<CopyKey> blitKeyOf(const Vertex* v, int vertexCount, const int* indices, int indexCount, int textureWidth,
                                  int textureHeight) {
   if (textureWidth < 0 || textureHeight < 0) return std::nullopt;
   const bool fill = textureWidth == 0 || textureHeight == 0;
@@ -68,8 +68,18 @@ std::optional<CopyKey> copyKeyOf(const Vertex* v, int vertexCount, const int* in
   key.source.w = int(u[1] * float(textureWidth) - float(key.source.x));
   key.source.h = int(w[1] * float(textureHeight) - float(key.source.y));
   if (key.source.w <= 0 || key.source.h <= 0) return std::nullopt;
-  const bool tinted = key.tint.r != 255 || key.tint.g != 255 || key.tint.b != 255 || key.tint.a != 255;
-  if (!tinted && key.source.w == key.width && key.source.h == key.height) return std::nullopt;  // the fast blit
+  return key;
+}
+
+bool CopyKey::plain() const {
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  return !fill() && !tinted && source.w == width && source.h == height;
+}
+
+std::optional<CopyKey> copyKeyOf(const Vertex* v, int vertexCount, const int* indices, int indexCount, int textureWidth,
+                                 int textureHeight) {
+  std::optional<CopyKey> key = blitKeyOf(v, vertexCount, indices, indexCount, textureWidth, textureHeight);
+  if (key && key->plain()) return std::nullopt;  // the fast blit
   return key;
 }
 

@@ -36,6 +36,7 @@ struct CopyKey {
            tint.a == o.tint.a;
   }
   bool fill() const { return source.w == 0; }
+  bool plain() const;  // a part drawn untinted at its own size
 };
 
 // One upright rectangle in one colour: its edges in frame pixels, and the
@@ -51,6 +52,11 @@ std::optional<UprightQuad> uprightQuadOf(const Vertex* vertices, int vertexCount
 // scaled or tinted, or (a texture of no size) filling with a translucent
 // colour. None for anything else: a turned or mirrored quad, a mesh, a part
 // drawn plain at its own size, an opaque fill.
+// The key of any upright quad of one colour showing an upright part of the
+// texture, or filling with a translucent colour: what copyKeyOf gives, and
+// parts drawn plain at their own size too.
+std::optional<CopyKey> blitKeyOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                 int textureWidth, int textureHeight);
 std::optional<CopyKey> copyKeyOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                  int textureWidth, int textureHeight);
 
