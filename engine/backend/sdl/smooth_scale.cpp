@@ -23,6 +23,7 @@ constexpr uint32_t kWeightOne = 1u << kWeightBits;
 struct Samples {
   std::vector<int> first;
   std::vector<uint32_t> weight;
+  std::vector<uint32_t> packed;  // the two weights in 16 bits each: the first's, then the second's
 };
 
 Samples samplesOf(int sourceCount, int destCount) {
@@ -33,6 +34,7 @@ Samples samplesOf(int sourceCount, int destCount) {
   Samples s;
   s.first.resize(size_t(destCount));
   s.weight.resize(size_t(destCount));
+  s.packed.resize(size_t(destCount));
   const int last = std::max(0, sourceCount - 2);
   for (int i = 0; i < destCount; ++i) {
     const int at = start + i * step;
@@ -43,6 +45,7 @@ Samples samplesOf(int sourceCount, int destCount) {
     } else {
       s.first[size_t(i)] = at >> 16, s.weight[size_t(i)] = uint32_t(at >> (16 - kWeightBits)) & (kWeightOne - 1);
     }
+    s.packed[size_t(i)] = (kWeightOne - s.weight[size_t(i)]) | (s.weight[size_t(i)] << 16);
   }
   return s;
 }
@@ -72,16 +75,19 @@ void scaleRows(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
     const int width = to->w;
     int x = 0;
 #if defined(__SSE2__)
-    // The same sums four channels at a time, as SDL's own SSE2 scaler makes them.
-    for (; x < width; ++x) {
-      const uint16_t* a = row + ptrdiff_t(first[x]) * 4;
+    // The same sums four channels at a time, as SDL's own SSE2 scaler makes
+    // them; two pixels a round.
+    const uint32_t* weights = across.packed.data();
+    auto sums = [&](int at) {
+      const uint16_t* a = row + ptrdiff_t(first[at]) * 4;
       const __m128i pair = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + right)));
-      const int fw = int(weight[x]), fv = int(kWeightOne) - fw;
-      const __m128i sums = _mm_madd_epi16(
-          pair, _mm_set_epi16(short(fw), short(fv), short(fw), short(fv), short(fw), short(fv), short(fw), short(fv)));
-      const __m128i words = _mm_packs_epi32(_mm_srli_epi32(sums, 2 * kWeightBits), _mm_setzero_si128());
-      out[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+      const __m128i both = _mm_madd_epi16(pair, _mm_set1_epi32(int(weights[at])));
+      return _mm_srli_epi32(both, 2 * kWeightBits);
+    };
+    for (; x + 2 <= width; x += 2) {
+      const __m128i words = _mm_packs_epi32(sums(x), sums(x + 1));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
     }
 #endif
     for (; x < width; ++x) {
