@@ -201,3 +201,32 @@ TEST(FrameDamage, RectanglesToDrawAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A board that stays under pictures moving all over the frame (a burst of
+// stars) is drawn once into the base, and later frames start from it; when
+// a picture of the board changes, the frame is drawn from its first call
+// again. Every frame still equals the whole frame.
+TEST_F(PartialRedrawTest, FramesOverASteadyBoardStartFromItsPicture) {
+  for (int t = 0; t < 12; ++t) {
+    const bool boardChanges = t == 7;
+    drawAndCompare(
+        [&](SdlRenderDevice& d, const std::vector<TextureId>& tex) {
+          quad(d, tex[0], 0, 0, kW, kH);                        // background, scaled
+          quad(d, tex[1], boardChanges ? 90 : 80, 60, 48, 48);  // a piece of the board
+          for (int star = 0; star < 16; ++star)                 // all over the frame, every frame elsewhere
+            quad(d, tex[2], float((star * 53 + t * 17) % kW), float((star * 31 + t * 11) % kH), 60, 60);
+        },
+        "frame " + std::to_string(t));
+    const size_t held = partial->baseCallCount();
+    if (t == 5) {  // steady copies are made over the first frames, changing how calls are drawn
+      EXPECT_EQ(held, 2u) << "the board's two calls, once steady";
+    }
+    if (boardChanges) {
+      EXPECT_EQ(held, 0u) << "a board that changed is drawn again";
+    }
+  }
+}
+
+}  // namespace

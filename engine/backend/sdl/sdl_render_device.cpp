@@ -748,8 +748,9 @@ void SdlRenderDevice::drawRecordedFrame() {
     redrawn_ = {whole};
   else
     redrawn_ = findDamage(previous_, drawn_, frameWidth_, frameHeight_);
+  if (wholeFrameNext_) base_.drop();  // a new size, or pixels lost
   wholeFrameNext_ = false;
-  for (const PixelRect& area : redrawn_) drawCallsWithin(area);
+  drawWithBase(whole);
   if (currentTarget_ != 0) {
     auto it = textures_.find(currentTarget_);
     if (it != textures_.end() && it->second.texture) selectTarget(it->second.texture);
@@ -757,14 +758,46 @@ void SdlRenderDevice::drawRecordedFrame() {
   applyClip(clip_);  // for whatever is drawn after
 }
 
-void SdlRenderDevice::drawCallsWithin(const PixelRect& area) {
+void SdlRenderDevice::drawWithBase(const PixelRect& whole) {
+  const size_t count = drawn_.calls().size();
+  SDL_Surface* own = ownFrame_ && !redrawWhole_ ? frameSurface_.surface() : nullptr;
+  const size_t held = own ? base_.heldOf(drawn_) : 0;
+  if (held) {
+    for (const PixelRect& area : redrawn_) drawCallsWithin(area, held, count, Under::Base);
+    return;
+  }
+  base_.drop();
+  // A base is taken from a frame drawn whole, when its first calls were the
+  // same for two frames running and cover at least a frame's pixels.
+  const size_t lead = own ? leadingSameCalls(previous_, drawn_) : 0;
+  const bool steady = lead > 0 && lead == lastLead_;
+  lastLead_ = lead;
+  int64_t covered = 0;
+  for (size_t i = 0; steady && i < lead; ++i) covered += drawn_.calls()[i].bounds.area();
+  if (steady && lead < count && redrawn_.size() == 1 && redrawn_[0] == whole && covered >= whole.area()) {
+    drawCallsWithin(whole, 0, lead, Under::Black);
+    SDL_RenderFlush(renderer_);
+    base_.take(own, drawn_, lead);
+    drawCallsWithin(whole, lead, count, Under::AsIs);
+    return;
+  }
+  for (const PixelRect& area : redrawn_) drawCallsWithin(area, 0, count, Under::Black);
+}
+
+void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_t end, Under under) {
   SDL_Rect r = sdlRect(area);
   SDL_RenderSetClipRect(renderer_, &r);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &r);
+  if (under == Under::Black) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &r);
+  } else if (under == Under::Base) {
+    SDL_RenderFlush(renderer_);
+    base_.copyOnto(frameSurface_.surface(), area);
+  }
   PixelRect applied = area;
-  for (const FrameCall& call : drawn_.calls()) {
+  for (size_t i = first; i < end; ++i) {
+    const FrameCall& call = drawn_.calls()[i];
     if (!call.bounds.intersects(area)) continue;
     PixelRect clip = call.clipped ? call.clip.intersect(area) : area;
     if (clip.empty()) continue;

@@ -47,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/frame_base.h"
 #include "engine/backend/sdl/frame_damage.h"
 #include "engine/backend/sdl/frame_surface.h"
 #include "engine/backend/sdl/scratch_draw.h"
@@ -131,6 +132,7 @@ class SdlRenderDevice : public RenderDevice {
   // SDL_RenderGeometry submissions since the device opened (tests, bench).
   uint64_t submissionCount() const { return submissions_; }
   size_t steadyCopyCount() const { return copies_.madeCount(); }  // tests
+  size_t baseCallCount() const { return base_.count(); }          // the frame's first calls its base holds (tests)
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
   // and screenshots; nullptr before the first frame. The caller frees it.
   SDL_Surface* copyFramePixels();
@@ -193,7 +195,11 @@ class SdlRenderDevice : public RenderDevice {
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();
-  void drawCallsWithin(const PixelRect& area);
+  // Draws the areas of redrawn_, from the base where it holds the frame's
+  // first calls (frame_base.h), taking a new one when it is worth it.
+  void drawWithBase(const PixelRect& whole);
+  enum class Under { Black, Base, AsIs };  // what an area starts from
+  void drawCallsWithin(const PixelRect& area, size_t first, size_t end, Under under);
   void copyFrameToWindow();
   void copyOwnFrameToWindow();
   void applyClip(const std::optional<PixelRect>& clip);
@@ -227,6 +233,8 @@ class SdlRenderDevice : public RenderDevice {
 
   // The frame's calls and the previous frame's (frame_damage.h).
   FrameCalls drawn_, previous_;
+  FrameBase base_;
+  size_t lastLead_ = 0;  // the previous frame's first calls that matched the frame before
   SteadyCopies copies_;
   ScratchDraw scratch_;
   bool frameOpen_ = false;           // between beginFrame and endFrame

@@ -1,0 +1,47 @@
+#include "engine/backend/sdl/frame_base.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/texture_pixels.h"
+
+namespace engine::sdl {
+
+size_t leadingSameCalls(const FrameCalls& previous, const FrameCalls& current) {
+  const auto& before = previous.calls();
+  const auto& now = current.calls();
+  size_t i = 0;
+  while (i < before.size() && i < now.size() && current.same(now[i], previous, before[i])) ++i;
+  return i;
+}
+
+size_t FrameBase::heldOf(const FrameCalls& calls) const {
+  if (!pixels_ || count_ == 0 || calls.calls().size() < count_) return 0;
+  for (size_t i = 0; i < count_; ++i)
+    if (!calls.same(calls.calls()[i], calls_, calls_.calls()[i])) return 0;
+  return count_;
+}
+
+void FrameBase::take(SDL_Surface* frame, const FrameCalls& calls, size_t count) {
+  if (!pixels_ || pixels_->w != frame->w || pixels_->h != frame->h) {
+    drop();
+    pixels_ = SDL_CreateRGBSurfaceWithFormat(0, frame->w, frame->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels_) return;
+  }
+  for (int y = 0; y < frame->h; ++y) std::copy_n(pixelRow(frame, y), frame->w, pixelRow(pixels_, y));
+  calls_ = calls;
+  count_ = count;
+}
+
+void FrameBase::copyOnto(SDL_Surface* frame, const PixelRect& area) const {
+  for (int y = area.y0; y < area.y1; ++y)
+    std::copy_n(pixelRow(pixels_, y) + area.x0, area.x1 - area.x0, pixelRow(frame, y) + area.x0);
+}
+
+void FrameBase::drop() {
+  if (pixels_) SDL_FreeSurface(pixels_);
+  pixels_ = nullptr;
+  calls_.clear();
+  count_ = 0;
+}
+
+}  // namespace engine::sdl
