@@ -1,8 +1,6 @@
 #include "engine/backend/sdl/frame_base.h"
 
-#include <algorithm>
-
-#include "engine/backend/sdl/texture_pixels.h"
+#include "engine/backend/sdl/pixel_blend.h"
 
 namespace engine::sdl {
 
@@ -27,14 +25,13 @@ void FrameBase::take(SDL_Surface* frame, const FrameCalls& calls, size_t count) 
     pixels_ = SDL_CreateRGBSurfaceWithFormat(0, frame->w, frame->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!pixels_) return;
   }
-  for (int y = 0; y < frame->h; ++y) std::copy_n(pixelRow(frame, y), frame->w, pixelRow(pixels_, y));
+  copyPixels(frame, {0, 0, frame->w, frame->h}, pixels_, {0, 0});
   calls_ = calls;
   count_ = count;
 }
 
 void FrameBase::copyOnto(SDL_Surface* frame, const PixelRect& area) const {
-  for (int y = area.y0; y < area.y1; ++y)
-    std::copy_n(pixelRow(pixels_, y) + area.x0, area.x1 - area.x0, pixelRow(frame, y) + area.x0);
+  copyPixels(pixels_, {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0}, frame, {area.x0, area.y0});
 }
 
 void FrameBase::drop() {

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/pixel_blend.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -63,6 +64,14 @@ void blendPixels(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* onto, SDL
   inBands(part.h, int64_t(part.w) * part.h, [&](int first, int end) {
     for (int y = first; y < end; ++y)
       blendRow(pixelRow(from, part.y + y) + part.x, pixelRow(onto, at.y + y) + at.x, part.w);
+  });
+}
+
+void copyPixels(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* onto, SDL_Point at) {
+  if (part.w <= 0 || part.h <= 0) return;
+  inBands(part.h, int64_t(part.w) * part.h, [&](int first, int end) {
+    for (int y = first; y < end; ++y)
+      std::copy_n(pixelRow(from, part.y + y) + part.x, part.w, pixelRow(onto, at.y + y) + at.x);
   });
 }
 

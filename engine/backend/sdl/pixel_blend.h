@@ -1,5 +1,5 @@
 #pragma once
-// Blending 32-bit pixels onto the frame's own pixels, giving exactly the
+// Blending (and copying) 32-bit pixels onto the frame's own pixels, giving exactly the
 // pixels of the blender SDL blends a plain ARGB8888 picture with (its MMX
 // one, on every x86-64), only several times faster: four pixels at a time,
 // and a large part in bands on several threads. SDL took 9 ms to blend a
@@ -14,5 +14,8 @@ namespace engine::sdl {
 void blendPixels(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* onto, SDL_Point at);
 // The same for one row of `count` pixels.
 void blendRow(const Uint32* from, Uint32* onto, int count);
+// Copies `part` of `from` onto `onto` at `at`, pixel for pixel (both 32 bits
+// a pixel), a large part in bands on several threads.
+void copyPixels(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* onto, SDL_Point at);
 
 }  // namespace engine::sdl

@@ -40,8 +40,7 @@ void ScratchDraw::ontoFrame(SDL_Surface* pixels, const SDL_Rect& area, SDL_Surfa
     blendPixels(pixels, area, frame, at);
     return;
   }
-  for (int y = 0; y < area.h; ++y)
-    std::copy_n(pixelRow(pixels, area.y + y) + area.x, area.w, pixelRow(frame, at.y + y) + at.x);
+  copyPixels(pixels, area, frame, at);
 }
 
 bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to,

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "engine/assets/asset_file.h"
+#include "engine/backend/sdl/pixel_blend.h"
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/backend/sdl/sdl_picture_file.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
@@ -837,6 +838,24 @@ void SdlRenderDevice::copyFrameToWindow() {
   windowHeight_ = height;
 }
 
+namespace {
+
+// A part of the frame onto the same place of the window's pixels: row by
+// row where the window keeps the same 32-bit pixels (its alpha unused),
+// else converted by SDL.
+void copyOntoWindow(SDL_Surface* frame, SDL_Rect part, SDL_Surface* window) {
+  const SDL_PixelFormat* f = window->format;
+  if (!SDL_MUSTLOCK(window) && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u &&
+      f->Bmask == 0xFFu) {
+    copyPixels(frame, part, window, {part.x, part.y});
+    return;
+  }
+  SDL_Rect to = part;
+  SDL_BlitSurface(frame, &part, window, &to);
+}
+
+}  // namespace
+
 void SdlRenderDevice::copyOwnFrameToWindow() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderFlush(renderer_);
@@ -854,14 +873,14 @@ void SdlRenderDevice::copyOwnFrameToWindow() {
   exposed_ = false;
   if (partial) {
     for (const PixelRect& area : redrawn_) {
-      SDL_Rect from = sdlRect(area), to = from;
-      SDL_BlitSurface(frame, &from, window, &to);
+      SDL_Rect from = sdlRect(area);
+      copyOntoWindow(frame, from, window);
       shown_.push_back(from);
     }
     return;
   }
   if (window->w == frameWidth_ && window->h == frameHeight_) {
-    SDL_BlitSurface(frame, nullptr, window, nullptr);
+    copyOntoWindow(frame, {0, 0, frameWidth_, frameHeight_}, window);
   } else {  // letterboxed
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     const double scale = std::min(double(window->w) / frameWidth_, double(window->h) / frameHeight_);
