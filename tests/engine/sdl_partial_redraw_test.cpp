@@ -230,3 +230,36 @@ TEST_F(PartialRedrawTest, FramesOverASteadyBoardStartFromItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many small parts scaled and tinted (a celebration's stars) are made on
+// several threads before they are blended in order: the frames are, pixel
+// for pixel, those of parts made one by one as they are drawn, overlapping,
+// clipped by the frame's edge or a clip, and faded.
+TEST_F(PartialRedrawTest, PartsMadeAheadGiveThePixelsOfPartsMadeOneByOne) {
+  whole->setRedrawWhole(false);
+  whole->setMakeAhead(false);
+  for (int t = 0; t < 4; ++t) {
+    drawAndCompare(
+        [&](SdlRenderDevice& d, const std::vector<TextureId>& tex) {
+          quad(d, tex[0], 0, 0, kW, kH);
+          for (int star = 0; star < 20; ++star) {
+            const float size = float(20 + (star * 7 + t * 5) % 50);
+            if (star == 15) {
+              engine::Rect clip(100, 50, 80, 70);
+              d.setClipRect(&clip);
+            }
+            quad(d, tex[1 + star % 2], float((star * 41 + t * 13) % (kW + 40)) - 30,
+                 float((star * 23 + t * 7) % (kH + 30)) - 20, star % 5 ? size : 32, star % 5 ? size : 32,
+                 Uint8(255 - star * 9));
+          }
+          d.setClipRect(nullptr);
+        },
+        "frame " + std::to_string(t));
+  }
+  EXPECT_GT(partial->partsMadeAhead(), 0u);
+  EXPECT_EQ(whole->partsMadeAhead(), 0u);
+}
+
+}  // namespace

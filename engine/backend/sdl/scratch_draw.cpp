@@ -59,6 +59,10 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
     ontoFrame(pixels.surface(), {0, 0, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
     return true;
   }
+  if (SDL_Surface* made = frame ? ahead_.find({source, part, to.w, to.h, tint}) : nullptr) {
+    ontoFrame(made, {shown.x - to.x, shown.y - to.y, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
+    return true;
+  }
   SDL_Rect area{0, 0, shown.w, shown.h}, drawnAt = shown;
   if (scaled) {
     // The smooth scaler scales a part whole: the whole is made, SDL clips it.
@@ -94,6 +98,7 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
 }
 
 void ScratchDraw::drop() {
+  ahead_.release();
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   owner_ = nullptr;

@@ -22,6 +22,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/backend/sdl/scratch_ahead.h"
 
 namespace engine::sdl {
 
@@ -46,6 +49,12 @@ class ScratchDraw {
             SDL_BlendMode blend, SDL_Surface* frame = nullptr);
   // The texture goes (a lost renderer, the device closing).
   void drop();
+  // Makes the pixels of these parts at once, on several threads, for the
+  // draws onto the frame that follow (scratch_ahead.h); `forgetAhead` when
+  // they are drawn.
+  void makeAhead(const std::vector<ScratchPart>& parts) { ahead_.make(parts); }
+  void forgetAhead() { ahead_.forget(); }
+  uint64_t partsMadeAhead() const { return ahead_.madeCount(); }
 
  private:
   bool fit(SDL_Renderer* renderer, int width, int height);
@@ -57,6 +66,7 @@ class ScratchDraw {
 
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* owner_ = nullptr;
+  ScratchAhead ahead_;
   int width_ = 0, height_ = 0;
 };
 

@@ -796,6 +796,7 @@ void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_
     SDL_RenderFlush(renderer_);
     base_.copyOnto(frameSurface_.surface(), area);
   }
+  makeScratchAhead(area, first, end);
   PixelRect applied = area;
   for (size_t i = first; i < end; ++i) {
     const FrameCall& call = drawn_.calls()[i];
@@ -811,6 +812,28 @@ void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_
                   call.indexCount);
   }
   flushBatch();
+  scratch_.forgetAhead();
+}
+
+void SdlRenderDevice::makeScratchAhead(const PixelRect& area, size_t first, size_t end) {
+  if (!makeAhead_ || !ownFrameDrawn()) return;
+  std::vector<ScratchPart> parts;
+  for (size_t i = first; i < end; ++i) {
+    const FrameCall& call = drawn_.calls()[i];
+    if (call.texture == 0 || !call.bounds.intersects(area)) continue;
+    const Vertex* v = drawn_.verticesOf(call);
+    const int* indices = drawn_.indicesOf(call);
+    SteadyCopy steady = copyFor(call.texture, v, call.vertexCount, indices, call.indexCount);
+    std::optional<ScratchCall> c =
+        scratchCallOf(call.texture, v, call.vertexCount, indices, call.indexCount, steady, true);
+    if (!c) continue;
+    const bool scaled = c->part.w != c->to.w || c->part.h != c->to.h;
+    const bool tinted = (c->tint.r & c->tint.g & c->tint.b & c->tint.a) != 255;
+    if (scaled || tinted) parts.push_back({c->source, c->part, c->to.w, c->to.h, c->tint});
+  }
+  // Worth the threads only for many of them.
+  constexpr size_t kFewestAhead = 8;
+  if (parts.size() >= kFewestAhead) scratch_.makeAhead(parts);
 }
 
 void SdlRenderDevice::copyFrameToWindow() {

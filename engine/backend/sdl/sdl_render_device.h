@@ -133,6 +133,10 @@ class SdlRenderDevice : public RenderDevice {
   uint64_t submissionCount() const { return submissions_; }
   size_t steadyCopyCount() const { return copies_.madeCount(); }  // tests
   size_t baseCallCount() const { return base_.count(); }          // the frame's first calls its base holds (tests)
+  // Parts of the scratch made ahead on several threads (tests compare
+  // frames drawn with and without).
+  void setMakeAhead(bool on) { makeAhead_ = on; }
+  uint64_t partsMadeAhead() const { return scratch_.partsMadeAhead(); }
   // A copy of the frame's pixels (ARGB8888, frame size, opaque) for tests
   // and screenshots; nullptr before the first frame. The caller frees it.
   SDL_Surface* copyFramePixels();
@@ -200,6 +204,8 @@ class SdlRenderDevice : public RenderDevice {
   void drawWithBase(const PixelRect& whole);
   enum class Under { Black, Base, AsIs };  // what an area starts from
   void drawCallsWithin(const PixelRect& area, size_t first, size_t end, Under under);
+  // The scratch's pixels of those calls, made at once where there are many.
+  void makeScratchAhead(const PixelRect& area, size_t first, size_t end);
   void copyFrameToWindow();
   void copyOwnFrameToWindow();
   void applyClip(const std::optional<PixelRect>& clip);
@@ -234,6 +240,7 @@ class SdlRenderDevice : public RenderDevice {
   // The frame's calls and the previous frame's (frame_damage.h).
   FrameCalls drawn_, previous_;
   FrameBase base_;
+  bool makeAhead_ = true;
   size_t lastLead_ = 0;  // the previous frame's first calls that matched the frame before
   SteadyCopies copies_;
   ScratchDraw scratch_;
