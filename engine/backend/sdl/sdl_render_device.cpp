@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/assets/asset_file.h"
 #include "engine/backend/sdl/pixel_blend.h"
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/sdl_picture_file.h"
 #include "engine/backend/sdl/sdl_software_geometry.h"
 #include "engine/backend/sdl/texture_pixels.h"
+#include "engine/backend/sdl/triangle_fill.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_size.h"
 
@@ -265,6 +267,7 @@ void SdlRenderDevice::releaseTexture(TextureId id) {
   if (batchTexture_ == id) flushBatch();
   if (currentTarget_ == id) setRenderTarget(0);
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  if (it->second.mirror) SDL_DestroyTexture(it->second.mirror);
   copies_.dropTexture(id);
   textures_.erase(it);
 }
@@ -315,6 +318,7 @@ bool SdlRenderDevice::restore(TextureId id, Entry& entry) {
     return false;
   }
   entry.clearedInFrame = entry.changedInFrame = frameNumber_;
+  ++entry.changes;
   return true;
 }
 
@@ -323,7 +327,8 @@ void SdlRenderDevice::dropEveryTexture() {
   batchIndices_.clear();
   for (auto& [id, entry] : textures_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
+    if (entry.mirror) SDL_DestroyTexture(entry.mirror);
+    entry.texture = entry.mirror = nullptr;
   }
   copies_.dropAll();
   if (frame_) SDL_DestroyTexture(frame_);
@@ -362,6 +367,7 @@ void SdlRenderDevice::targetsReset() {
     if (entry.target && entry.texture) {
       SDL_SetRenderTarget(renderer_, entry.texture);
       clearToBlack();
+      ++entry.changes;
     }
   SDL_SetRenderTarget(renderer_, previous);
   ++contentsLost_;
@@ -472,6 +478,7 @@ void SdlRenderDevice::setRenderTarget(TextureId target) {
   currentTarget_ = target;
   selectTarget(it->second.texture);
   it->second.changedInFrame = frameNumber_;
+  ++it->second.changes;
   if (it->second.clearedInFrame != frameNumber_) {
     clearToBlack();
     it->second.clearedInFrame = frameNumber_;
@@ -693,6 +700,11 @@ void SdlRenderDevice::flushBatch() {
     if (batchCopy_) {
       texture = batchCopy_;
       SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    } else if (drawBatchOnOwnFrame(entry)) {
+      batchVertices_.clear();
+      batchIndices_.clear();
+      ++submissions_;
+      return;
     }
     if (software_)
       prepareSoftwareGeometry(batchVertices_, batchIndices_, spareIndices_, textureWidth, textureHeight, batchBlend_);
@@ -710,6 +722,59 @@ void SdlRenderDevice::flushBatch() {
   }
   batchVertices_.clear();
   batchIndices_.clear();
+}
+
+bool SdlRenderDevice::drawBatchOnOwnFrame(Entry* entry) {
+  SDL_Surface* frame = ownFrameDrawn();
+  if (!frame || batchBlend_ != BlendMode::Alpha) return false;
+  constexpr float kFar = 1 << 20;  // pixels: past this a mesh is none of ours
+  for (const Vertex& v : batchVertices_)
+    if (!(std::fabs(v.x) < kFar && std::fabs(v.y) < kFar)) return false;
+  const Vertex* v = batchVertices_.data();
+  const int* indices = batchIndices_.data();
+  const int count = int(batchIndices_.size());
+  PixelRect clip{0, 0, frameWidth_, frameHeight_};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect r{};
+    SDL_RenderGetClipRect(renderer_, &r);
+    clip = clip.intersect({r.x, r.y, r.x + r.w, r.y + r.h});
+  }
+  if (!entry) {  // fills: each triangle of one colour
+    for (int t = 0; t + 2 < count; t += 3) {
+      const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
+      if (std::memcmp(&a.r, &b.r, 4) != 0 || std::memcmp(&a.r, &c.r, 4) != 0) return false;
+    }
+    SDL_RenderFlush(renderer_);
+    blendColouredTriangles(frame, clip, v, indices, count);
+    return true;
+  }
+  // A render target's picture (a page turning), copied as it is.
+  if (!entry->target || !batchOpaque_) return false;
+  for (const Vertex& vertex : batchVertices_)
+    if ((vertex.r & vertex.g & vertex.b) != 255) return false;
+  if (!mirrorTarget(*entry)) return false;
+  LockedPixels pixels(entry->mirror);
+  if (!pixels.surface()) return false;
+  SDL_RenderFlush(renderer_);
+  copyTexturedTriangles(frame, clip, v, indices, count, pixels.surface());
+  return true;
+}
+
+bool SdlRenderDevice::mirrorTarget(Entry& entry) {
+  if (entry.mirror && entry.mirroredChanges == entry.changes) return true;
+  if (!entry.mirror)
+    entry.mirror = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, entry.width, entry.height);
+  if (!entry.mirror) return false;
+  bool read = false;
+  {
+    LockedPixels into(entry.mirror);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (into.surface() && SDL_SetRenderTarget(renderer_, entry.texture) == 0)
+      read = SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, into.surface()->pixels, into.surface()->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, previous);  // its clip comes back with it
+  }
+  if (read) entry.mirroredChanges = entry.changes;
+  return read;
 }
 
 void SdlRenderDevice::endFrame() {

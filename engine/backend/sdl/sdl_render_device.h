@@ -156,6 +156,10 @@ class SdlRenderDevice : public RenderDevice {
     bool opaque = false;          // every pixel opaque (targets always are)
     uint64_t clearedInFrame = 0;  // frame number of the last clear (targets)
     uint64_t changedInFrame = 0;  // frame number when its pixels last changed (a target drawn, a restore)
+    // Targets drawn with triangles onto the frame's own pixels: a readable
+    // copy of their pixels, made again after they change.
+    SDL_Texture* mirror = nullptr;
+    uint64_t changes = 0, mirroredChanges = UINT64_MAX;
   };
 
   bool adoptRenderer(SDL_Renderer* renderer);
@@ -169,6 +173,10 @@ class SdlRenderDevice : public RenderDevice {
   bool restore(TextureId id, Entry& entry);
   void dropEveryTexture();
   void flushBatch();
+  // Draws the batch's triangles onto the frame's own pixels here
+  // (triangle_fill.h): fills, and a target's picture copied; false: SDL draws it.
+  bool drawBatchOnOwnFrame(Entry* entry);
+  bool mirrorTarget(Entry& entry);
   // Adds triangles to the batch (null indices: a list of triangles), which
   // is sent first when they need another texture, blend or drawn size.
   void appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,

@@ -1,0 +1,146 @@
+#include "engine/backend/sdl/triangle_fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::sdl {
+namespace {
+
+// Positions in sixteenths of a pixel: exact for the whole and half pixels
+// drawn, and no rounding decides a shared edge twice.
+constexpr int64_t kSub = 16;
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+struct Edge {
+  int64_t m = 0, k = 0;  // inside where m * px + k (> or >=) 0, px the centre's x in sixteenths, for a row
+  int64_t dx = 0, dy = 0, ax = 0, ay = 0;
+  bool inclusive = false;  // a top or left edge takes the centres on it
+};
+
+// The whole pixels x0 <= x < x1 of row y (centre py in sixteenths) inside
+// all three edges.
+bool rowSpan(const Edge (&edges)[3], int64_t py, int64_t* x0, int64_t* x1) {
+  for (const Edge& e : edges) {
+    // E(px) = dx * (py - ay) - dy * (px - ax) = m * px + k.
+    const int64_t m = -e.dy, k = e.dx * (py - e.ay) + e.dy * e.ax;
+    // The centre of pixel x is px = kSub * x + kSub / 2: E = kSub*m*x + c.
+    const int64_t c = m * (kSub / 2) + k;
+    const int64_t t = e.inclusive ? -c : 1 - c;  // need kSub*m*x >= t
+    if (m > 0) {
+      *x0 = std::max(*x0, ceilDiv(t, kSub * m));
+    } else if (m < 0) {
+      *x1 = std::min(*x1, floorDiv(t, kSub * m) + 1);
+    } else if (t > 0) {
+      return false;
+    }
+  }
+  return *x0 < *x1;
+}
+
+// Calls `span(y, x0, x1)` for every row of the triangle within `clip`;
+// false for a triangle of no area.
+template <typename Span>
+void eachSpan(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect& clip, Span&& span) {
+  int64_t px[3] = {std::llround(a.x * kSub), std::llround(b.x * kSub), std::llround(c.x * kSub)};
+  int64_t py[3] = {std::llround(a.y * kSub), std::llround(b.y * kSub), std::llround(c.y * kSub)};
+  int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  if (area == 0) return;
+  if (area < 0) std::swap(px[1], px[2]), std::swap(py[1], py[2]);  // inside on the left of each edge, y down
+  Edge edges[3];
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    Edge& e = edges[i];
+    e.ax = px[i], e.ay = py[i], e.dx = px[j] - px[i], e.dy = py[j] - py[i];
+    // y grows down and the triangle turns clockwise on screen: a top edge
+    // runs right along y, a left edge runs up.
+    e.inclusive = (e.dy == 0 && e.dx > 0) || e.dy < 0;
+  }
+  const int64_t top = *std::min_element(py, py + 3), bottom = *std::max_element(py, py + 3);
+  const int y0 = int(std::max<int64_t>(clip.y0, floorDiv(top, kSub))),
+            y1 = int(std::min<int64_t>(clip.y1, ceilDiv(bottom, kSub) + 1));
+  for (int y = y0; y < y1; ++y) {
+    int64_t x0 = clip.x0, x1 = clip.x1;
+    if (rowSpan(edges, kSub * y + kSub / 2, &x0, &x1)) span(y, int(x0), int(x1));
+  }
+}
+
+// v / 255 for v up to 255 * 255, exact.
+inline uint32_t divide255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+}  // namespace
+
+void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
+                           int indexCount, SDL_Surface* texture) {
+  const int tw = texture->w, th = texture->h;
+  const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+  const ptrdiff_t pitch = texture->pitch;
+  constexpr double kOne = 65536;  // texel positions in 16.16 fixed point
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
+    // The texture coordinates as planes over the frame: u = ux * x + uy * y + u0.
+    const double det = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+    if (det == 0) continue;
+    auto plane = [&](float fa, float fb, float fc, double* gx, double* gy) {
+      *gx = (double(fb - fa) * (c.y - a.y) - double(fc - fa) * (b.y - a.y)) / det;
+      *gy = (double(fc - fa) * (b.x - a.x) - double(fb - fa) * (c.x - a.x)) / det;
+    };
+    double ux = 0, uy = 0, vx = 0, vy = 0;
+    plane(a.u, b.u, c.u, &ux, &uy);
+    plane(a.v, b.v, c.v, &vx, &vy);
+    const int64_t du = std::llround(ux * tw * kOne), dv = std::llround(vx * th * kOne);
+    eachSpan(a, b, c, clip, [&](int y, int x0, int x1) {
+      // The texel of pixel x depends on x and y alone, never on where the
+      // span starts: a frame drawn in parts gives the frame drawn whole.
+      const double cy = y + 0.5 - a.y;
+      const int64_t u0 = std::llround((a.u + ux * (0.5 - a.x) + uy * cy) * tw * kOne);
+      const int64_t v0 = std::llround((a.v + vx * (0.5 - a.x) + vy * cy) * th * kOne);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(frame->pixels) + ptrdiff_t(y) * frame->pitch);
+      auto texel = [&](int64_t u, int64_t w) {
+        const int tu = int(std::clamp<int64_t>(u >> 16, 0, tw - 1)), tv = int(std::clamp<int64_t>(w >> 16, 0, th - 1));
+        return reinterpret_cast<const Uint32*>(texels + tv * pitch)[tu];
+      };
+      if (dv == 0) {  // one texture row, as a page's rows are
+        const int64_t first = u0 + x0 * du, last = u0 + (x1 - 1) * du;
+        const int tv = int(std::clamp<int64_t>(v0 >> 16, 0, th - 1));
+        const auto* row = reinterpret_cast<const Uint32*>(texels + tv * pitch);
+        if (du == int64_t(kOne) && first >= 0 && (last >> 16) < tw) {  // a copy
+          std::copy_n(row + (first >> 16), x1 - x0, out + x0);
+          return;
+        }
+        if (std::min(first, last) >= 0 && (std::max(first, last) >> 16) < tw) {
+          for (int x = x0; x < x1; ++x) out[x] = row[(u0 + x * du) >> 16];
+          return;
+        }
+      }
+      for (int x = x0; x < x1; ++x) out[x] = texel(u0 + x * du, v0 + x * dv);
+    });
+  }
+}
+
+void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
+                            int indexCount) {
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
+    const uint32_t alpha = a.a;
+    if (alpha == 0) continue;
+    // Every channel c becomes colour * alpha / 255 + c * (255 - alpha) / 255,
+    // alpha's own with 255 for its colour.
+    const uint16_t keep = uint16_t(255 - alpha);
+    const uint8_t add[4] = {uint8_t(divide255(a.b * alpha)), uint8_t(divide255(a.g * alpha)),
+                            uint8_t(divide255(a.r * alpha)), uint8_t(alpha)};
+    eachSpan(a, b, c, clip, [&](int y, int x0, int x1) {
+      uint8_t* out = static_cast<uint8_t*>(frame->pixels) + ptrdiff_t(y) * frame->pitch + ptrdiff_t(x0) * 4;
+      const int bytes = (x1 - x0) * 4;
+      for (int i = 0; i < bytes; ++i) {
+        const uint16_t kept = uint16_t(out[i] * keep);
+        out[i] = uint8_t(add[i & 3] + ((kept + 1 + (kept >> 8)) >> 8));
+      }
+    });
+  }
+}
+
+}  // namespace engine::sdl
