@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 
@@ -135,7 +139,22 @@ void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Ver
     eachSpan(a, b, c, clip, [&](int y, int x0, int x1) {
       uint8_t* out = static_cast<uint8_t*>(frame->pixels) + ptrdiff_t(y) * frame->pitch + ptrdiff_t(x0) * 4;
       const int bytes = (x1 - x0) * 4;
-      for (int i = 0; i < bytes; ++i) {
+      int i = 0;
+#if defined(__SSE2__)
+      const __m128i zero = _mm_setzero_si128(), keeps = _mm_set1_epi16(short(keep)), one = _mm_set1_epi16(1);
+      const __m128i adds = _mm_set1_epi32(
+          int(uint32_t(add[0]) | uint32_t(add[1]) << 8 | uint32_t(add[2]) << 16 | uint32_t(add[3]) << 24));
+      auto scaled = [&](__m128i bytes16) {
+        const __m128i kept = _mm_mullo_epi16(bytes16, keeps);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kept, one), _mm_srli_epi16(kept, 8)), 8);
+      };
+      for (; i + 16 <= bytes; i += 16) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i r = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(r, adds));
+      }
+#endif
+      for (; i < bytes; ++i) {
         const uint16_t kept = uint16_t(out[i] * keep);
         out[i] = uint8_t(add[i & 3] + ((kept + 1 + (kept >> 8)) >> 8));
       }
