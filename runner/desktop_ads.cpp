@@ -31,17 +31,21 @@ void fillRect(DrawContext& context, const Rect& r, Color3B colour, uint8_t opaci
 }
 
 // Quads only, opaque: a middle band plus slices that step in towards the
-// corners. Each slice reaches the middle, so rounding to whole pixels can
-// never open a seam between slices.
+// corners. Each slice reaches a pixel into the wider one beside it (or the
+// band), so rounding to whole pixels can never open a seam between them;
+// beyond that they do not overlap: every pixel is filled about once (a
+// panel of slices that each reached the middle filled it seven times over).
 void fillRoundedRect(DrawContext& context, const Rect& r, float radius, Color3B colour) {
   constexpr int kSlices = 6;
   radius = std::clamp(radius, 0.f, std::min(r.size.width, r.size.height) / 2);
   fillRect(context, Rect(r.minX(), r.minY() + radius, r.size.width, r.size.height - 2 * radius), colour);
-  float slice = radius / kSlices, half = r.size.height / 2;
+  // A slice reaches this far into the next (design units): a pixel or more
+  // at a quarter of the design's size.
+  const float slice = radius / kSlices, seam = std::max(slice, 4.f);
   for (int i = 0; i < kSlices; ++i) {
     float dy = radius - (i + 0.5f) * slice;  // from the corners' centre line to the slice's middle
     float inset = radius - std::sqrt(radius * radius - dy * dy);
-    float width = r.size.width - 2 * inset, height = half - i * slice;
+    float width = r.size.width - 2 * inset, height = std::min(slice + seam, r.size.height / 2 - i * slice);
     fillRect(context, Rect(r.minX() + inset, r.minY() + i * slice, width, height), colour);
     fillRect(context, Rect(r.minX() + inset, r.maxY() - i * slice - height, width, height), colour);
   }

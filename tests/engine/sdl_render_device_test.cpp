@@ -325,8 +325,9 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
       {"soft alpha, small, scaled down and faded", kSoftAlpha, 40, 30, 150, 100, {255, 255, 255, 160}, true},
       {"a part, scaled up", kSoftAlpha, 40, 30, 450, 300, {255, 255, 255, 255}, true, 0.25f, 0.75f},
       {"a part, scaled down and faded", kOpaque, 40, 30, 60, 100, {255, 255, 255, 160}, true, 0.5f, 1},
-      {"a translucent fill over the frame", kFill, 0, 0, kW, kH, {20, 24, 40, 220}, true},
-      {"a translucent fill, in part", kFill, 30.5f, -10, 200, 90.5f, {250, 120, 0, 60}, true},
+      // Fills onto the frame are blended by the device itself: no copies.
+      {"a translucent fill over the frame", kFill, 0, 0, kW, kH, {20, 24, 40, 220}, false},
+      {"a translucent fill, in part", kFill, 30.5f, -10, 200, 90.5f, {250, 120, 0, 60}, false},
       {"an opaque fill", kFill, 30, 10, 200, 90, {250, 120, 0, 255}, false},
       {"opaque, scaled past the frame's edges, fading",
        kOpaque,
@@ -340,7 +341,7 @@ TEST_F(SdlRenderDeviceTest, FastPathsShowWhatPlainSdlBlendingShows) {
        1,
        true},
       {"soft alpha, scaled, fading", kSoftAlpha, 40, 30, 450, 300, {255, 255, 255, 200}, true, 0, 1, true},
-      {"a fill over the frame, fading", kFill, 0, 0, kW, kH, {250, 120, 30, 200}, true, 0, 1, true},
+      {"a fill over the frame, fading", kFill, 0, 0, kW, kH, {250, 120, 30, 200}, false, 0, 1, true},
   };
   device->setRedrawWhole(true);  // every frame draws the picture
   for (const auto& c : cases) {

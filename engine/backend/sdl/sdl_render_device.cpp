@@ -578,9 +578,27 @@ bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int
   // SDL makes every untextured rectangle a blended fill, slow per pixel;
   // an opaque one gives the same pixels filled plainly.
   flushBatch();
+  SDL_FRect rect{quad->x0, quad->y0, quad->x1 - quad->x0, quad->y1 - quad->y0};
+  if (SDL_Surface* frame = ownFrameDrawn()) {
+    // Filled here: a dialog's rounded panel is hundreds of rows, and each
+    // SDL call costs more than its pixels. The pixels SDL would fill: its
+    // corner and size truncated, at least one pixel.
+    const int x = int(rect.x), y = int(rect.y);
+    PixelRect r{x, y, x + std::max(int(rect.w), 1), y + std::max(int(rect.h), 1)};
+    r = r.intersect({0, 0, frameWidth_, frameHeight_});
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+      SDL_Rect c{};
+      SDL_RenderGetClipRect(renderer_, &c);
+      r = r.intersect({c.x, c.y, c.x + c.w, c.y + c.h});
+    }
+    SDL_RenderFlush(renderer_);
+    const Uint32 colour = 0xFF000000u | Uint32(v[0].r) << 16 | Uint32(v[0].g) << 8 | v[0].b;
+    for (int row = r.y0; row < r.y1; ++row) std::fill(pixelRow(frame, row) + r.x0, pixelRow(frame, row) + r.x1, colour);
+    ++submissions_;
+    return true;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, v[0].r, v[0].g, v[0].b, 255);
-  SDL_FRect rect{quad->x0, quad->y0, quad->x1 - quad->x0, quad->y1 - quad->y0};
   if (SDL_RenderFillRectF(renderer_, &rect) != 0) logOnce("fill", "filling failed: %s", SDL_GetError());
   ++submissions_;
   return true;
@@ -588,6 +606,7 @@ bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int
 
 SteadyCopy SdlRenderDevice::copyFor(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                                     int indexCount) {
+  if (texture == 0 && ownFrameDrawn()) return {};  // fills onto the frame's own pixels are blended here, faster
   const Entry* entry = nullptr;
   if (texture != 0) {
     auto it = textures_.find(texture);
