@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/backend/sdl/pixel_bands.h"
 #include "engine/backend/sdl/pixel_blend.h"
 #include "engine/backend/sdl/smooth_scale.h"
 #include "engine/backend/sdl/texture_pixels.h"
@@ -51,6 +52,13 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
   const bool scaled = part.w != to.w || part.h != to.h;
   if (frame && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) frame = nullptr;  // SDL adds
   if (frame) SDL_RenderFlush(renderer);  // what SDL was asked to draw before lies under it
+  SDL_Surface* made = frame ? ahead_.find({source, part, to.w, to.h, tint}) : nullptr;
+  if (made && blend == SDL_BLENDMODE_BLEND) {
+    queued_.push_back({made, {shown.x - to.x, shown.y - to.y, shown.w, shown.h}, {shown.x, shown.y}});
+    queuedOnto_ = frame;
+    return true;
+  }
+  blendQueued();  // drawn before this
   const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
   if (frame && !scaled && untinted) {
     const SDL_Rect from{part.x + shown.x - to.x, part.y + shown.y - to.y, shown.w, shown.h};
@@ -59,7 +67,7 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
     ontoFrame(pixels.surface(), {0, 0, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
     return true;
   }
-  if (SDL_Surface* made = frame ? ahead_.find({source, part, to.w, to.h, tint}) : nullptr) {
+  if (made) {
     ontoFrame(made, {shown.x - to.x, shown.y - to.y, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
     return true;
   }
@@ -97,7 +105,29 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
   return SDL_RenderCopy(renderer, texture_, &area, &drawnAt) == 0;
 }
 
+void ScratchDraw::blendQueued() {
+  if (queued_.empty()) return;
+  int top = queued_[0].at.y, bottom = top;
+  int64_t pixels = 0;
+  for (const Queued& q : queued_) {
+    top = std::min(top, q.at.y);
+    bottom = std::max(bottom, q.at.y + q.area.h);
+    pixels += int64_t(q.area.w) * q.area.h;
+  }
+  // Each band of rows takes every part in order, so each pixel sees them in
+  // the order they were drawn.
+  inBands(bottom - top, pixels, [&](int first, int end) {
+    for (const Queued& q : queued_) {
+      const int y0 = std::max(q.at.y, top + first), y1 = std::min(q.at.y + q.area.h, top + end);
+      for (int y = y0; y < y1; ++y)
+        blendRow(pixelRow(q.pixels, q.area.y + y - q.at.y) + q.area.x, pixelRow(queuedOnto_, y) + q.at.x, q.area.w);
+    }
+  });
+  queued_.clear();
+}
+
 void ScratchDraw::drop() {
+  queued_.clear();
   ahead_.release();
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = nullptr;

@@ -53,7 +53,14 @@ class ScratchDraw {
   // draws onto the frame that follow (scratch_ahead.h); `forgetAhead` when
   // they are drawn.
   void makeAhead(const std::vector<ScratchPart>& parts) { ahead_.make(parts); }
-  void forgetAhead() { ahead_.forget(); }
+  void forgetAhead() {
+    blendQueued();
+    ahead_.forget();
+  }
+  // Parts made ahead wait to be blended together, in order, in bands of the
+  // frame's rows on several threads; this blends them. Anything else drawn
+  // onto the frame must come after it.
+  void blendQueued();
   uint64_t partsMadeAhead() const { return ahead_.madeCount(); }
 
  private:
@@ -67,6 +74,13 @@ class ScratchDraw {
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* owner_ = nullptr;
   ScratchAhead ahead_;
+  struct Queued {
+    SDL_Surface* pixels;
+    SDL_Rect area;
+    SDL_Point at;
+  };
+  std::vector<Queued> queued_;
+  SDL_Surface* queuedOnto_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

@@ -74,7 +74,21 @@ bool SdlRenderDevice::openOnWindow(SDL_Window* window) {
   SDL_Renderer* renderer = makeRenderer();
   if (!renderer) return false;
   drawing_ = true;
-  return adoptRenderer(renderer);
+  if (!adoptRenderer(renderer)) return false;
+  if (ownFrame_) showBlackWindow();
+  return true;
+}
+
+void SdlRenderDevice::showBlackWindow() {
+  // The frame's pixels and the window's are touched, and shown once, now:
+  // the first frame would pay for both (20 ms and more at 2048x1536).
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(windowHandle_, &width, &height);
+  if (width > 0 && height > 0) resizeOwnFrame(width, height);
+  SDL_Surface* window = SDL_GetWindowSurface(windowHandle_);
+  if (!window) return;
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(windowHandle_);
 }
 
 bool SdlRenderDevice::openOffscreen() {
@@ -539,7 +553,7 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   SDL_Surface* ownFrame = ownFrameDrawn();
   if (std::optional<ScratchCall> call =
           scratchCallOf(texture, vertices, vertexCount, indices, indexCount, steady, ownFrame != nullptr)) {
-    flushBatch();
+    if (!batchIndices_.empty()) flushBatch();  // parts queued by the scratch may stay queued
     const SDL_BlendMode mode = call->opaque && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (scratch_.draw(renderer_, call->source, call->part, call->to, call->tint, mode, ownFrame)) {
       ++submissions_;
@@ -696,6 +710,7 @@ void SdlRenderDevice::applyClip(const std::optional<PixelRect>& clip) {
 }
 
 void SdlRenderDevice::flushBatch() {
+  scratch_.blendQueued();  // they came before the batch
   if (batchIndices_.empty()) {
     batchVertices_.clear();
     return;

@@ -204,6 +204,7 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* ownFrameDrawn();
   bool haveFrame() const { return ownFrame_ ? frameWidth_ > 0 : frame_ != nullptr; }
   bool resizeOwnFrame(int width, int height);
+  void showBlackWindow();  // a software window's first picture, at its opening
   // Draws the frame's recorded calls where they changed; later calls onto
   // the frame are drawn as they come.
   void drawRecordedFrame();

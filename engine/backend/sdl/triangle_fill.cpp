@@ -95,6 +95,14 @@ void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vert
     double ux = 0, uy = 0, vx = 0, vy = 0;
     plane(a.u, b.u, c.u, &ux, &uy);
     plane(a.v, b.v, c.v, &vx, &vy);
+    // A sliver of a triangle can have texels change by more than the whole
+    // texture from one pixel to the next: it shows nothing worth the risk
+    // of overflowing the fixed point.
+    constexpr double kSteepest = 1 << 20;  // texels a pixel
+    constexpr float kFarthest = 1024;      // texture coordinates, in textures
+    if (!(std::fabs(ux * tw) < kSteepest && std::fabs(uy * tw) < kSteepest && std::fabs(vx * th) < kSteepest &&
+          std::fabs(vy * th) < kSteepest && std::fabs(a.u) < kFarthest && std::fabs(a.v) < kFarthest))
+      continue;
     const int64_t du = std::llround(ux * tw * kOne), dv = std::llround(vx * th * kOne);
     eachSpan(a, b, c, clip, [&](int y, int x0, int x1) {
       // The texel of pixel x depends on x and y alone, never on where the
