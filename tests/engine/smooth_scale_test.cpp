@@ -55,6 +55,29 @@ TEST(SmoothScale, GivesSdlsOwnPixels) {
   }
 }
 
+TEST(SmoothScale, NearestGivesSdlsOwnPixels) {
+  struct Case {
+    int pictureW, pictureH;
+    SDL_Rect part;
+    int toW, toH;
+  } cases[] = {{300, 200, {0, 0, 300, 200}, 97, 61},
+               {64, 90, {0, 0, 64, 90}, 200, 33},
+               {120, 80, {30, 10, 40, 50}, 133, 170},
+               {1136, 768, {0, 0, 1136, 768}, 2154, 1843}};
+  for (const auto& c : cases) {
+    SDL_Surface* picture = noisyPicture(c.pictureW, c.pictureH, uint32_t(c.toW));
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, c.toW, c.toH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, c.toW, c.toH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect part = c.part;
+    ASSERT_EQ(SDL_SoftStretch(picture, &part, sdls, nullptr), 0);
+    ASSERT_TRUE(engine::sdl::scaleNearest(picture, c.part, ours));
+    EXPECT_EQ(differingPixels(ours, sdls), 0) << c.toW << "x" << c.toH;
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(sdls);
+  }
+}
+
 TEST(SmoothScale, RefusesAPartOutsideThePicture) {
   SDL_Surface* picture = noisyPicture(20, 20, 1);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -101,13 +101,33 @@ void scaleRows(const SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to, c
   }
 }
 
+bool scalable(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to) {
+  return from && to && from->format->BytesPerPixel == 4 && to->format->BytesPerPixel == 4 && part.w > 0 && part.h > 0 &&
+         part.x >= 0 && part.y >= 0 && part.x + part.w <= from->w && part.y + part.h <= from->h && to->w > 0 &&
+         to->h > 0 && part.w < 0x10000 && part.h < 0x10000;
+}
+
 }  // namespace
 
+bool scaleNearest(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to) {
+  if (!scalable(from, part, to)) return false;
+  // SDL's steps in 16.16 fixed point, from half a step in.
+  const uint32_t across = (uint32_t(part.w) << 16) / uint32_t(to->w), down = (uint32_t(part.h) << 16) / uint32_t(to->h);
+  std::vector<int> columns(size_t(to->w));
+  uint32_t x = across / 2;
+  for (int& c : columns) c = part.x + int(x >> 16), x += across;
+  inBands(to->h, int64_t(to->w) * to->h, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const uint32_t* row = rowOf(from, part.y + int((down / 2 + uint32_t(y) * down) >> 16), 0);
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + ptrdiff_t(y) * to->pitch);
+      for (int i = 0; i < to->w; ++i) out[i] = row[columns[size_t(i)]];
+    }
+  });
+  return true;
+}
+
 bool scaleSmoothly(SDL_Surface* from, const SDL_Rect& part, SDL_Surface* to) {
-  if (!from || !to || from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4) return false;
-  if (part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 || part.x + part.w > from->w ||
-      part.y + part.h > from->h || to->w <= 0 || to->h <= 0)
-    return false;
+  if (!scalable(from, part, to)) return false;
   const Samples across = samplesOf(part.w, to->w), down = samplesOf(part.h, to->h);
   inBands(to->h, int64_t(to->w) * to->h,
           [&](int first, int end) { scaleRows(from, part, to, across, down, first, end); });

@@ -170,7 +170,7 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
       SDL_Rect part = key.source;
       if (from.surface() && to.surface())
         made = smooth ? scaleSmoothly(from.surface(), part, to.surface())
-                      : SDL_SoftStretch(from.surface(), &part, to.surface(), nullptr) == 0;
+                      : scaleNearest(from.surface(), part, to.surface());
       if (made && !plain) tintPixels(to.surface(), t);
     }
     if (!made) {
