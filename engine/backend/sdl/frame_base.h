@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <memory>
 
 #include "engine/backend/sdl/frame_damage.h"
 

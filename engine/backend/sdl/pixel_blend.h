@@ -1,9 +1,9 @@
 #pragma once
-// Blending (and copying) 32-bit pixels onto the frame's own pixels, giving exactly the
-// pixels of the blender SDL blends a plain ARGB8888 picture with (its MMX
-// one, on every x86-64), only several times faster: four pixels at a time,
-// and a large part in bands on several threads. SDL took 9 ms to blend a
-// translucent picture over a 2048x1536 frame.
+// Blending (and copying) 32-bit pixels onto the frame's own pixels, giving
+// exactly the pixels of the blender SDL blends a plain ARGB8888 picture with
+// (its MMX one, on every x86-64), only several times faster: four pixels at
+// a time, and a large part in bands on several threads. SDL took 9 ms to
+// blend a translucent picture over a 2048x1536 frame.
 #include <SDL.h>
 
 namespace engine::sdl {

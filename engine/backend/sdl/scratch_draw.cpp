@@ -52,15 +52,16 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
   const bool scaled = part.w != to.w || part.h != to.h;
   if (frame && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) frame = nullptr;  // SDL adds
   if (frame) SDL_RenderFlush(renderer);  // what SDL was asked to draw before lies under it
+  // Made ahead: made whole at `to`, of which the shown part is drawn.
   SDL_Surface* made = frame ? ahead_.find({source, part, to.w, to.h, tint}) : nullptr;
+  const SDL_Rect madeShown{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
   if (made && blend == SDL_BLENDMODE_BLEND) {
-    queued_.push_back({made, {shown.x - to.x, shown.y - to.y, shown.w, shown.h}, {shown.x, shown.y}});
+    queued_.push_back({made, madeShown, {shown.x, shown.y}});
     queuedOnto_ = frame;
     return true;
   }
   blendQueued();  // drawn before this
-  const bool untinted = (tint.r & tint.g & tint.b & tint.a) == 255;
-  if (frame && !scaled && untinted) {
+  if (frame && !scaled && untinted(tint)) {
     const SDL_Rect from{part.x + shown.x - to.x, part.y + shown.y - to.y, shown.w, shown.h};
     LockedPixels pixels(source, &from);
     if (!pixels.surface()) return false;
@@ -68,7 +69,7 @@ bool ScratchDraw::draw(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Re
     return true;
   }
   if (made) {
-    ontoFrame(made, {shown.x - to.x, shown.y - to.y, shown.w, shown.h}, frame, {shown.x, shown.y}, blend);
+    ontoFrame(made, madeShown, frame, {shown.x, shown.y}, blend);
     return true;
   }
   SDL_Rect area{0, 0, shown.w, shown.h}, drawnAt = shown;

@@ -464,6 +464,14 @@ bool SdlRenderDevice::resizeOwnFrame(int width, int height) {
   return true;
 }
 
+PixelRect SdlRenderDevice::ownFrameClip() const {
+  PixelRect clip{0, 0, frameWidth_, frameHeight_};
+  if (!SDL_RenderIsClipEnabled(renderer_)) return clip;
+  SDL_Rect r{};
+  SDL_RenderGetClipRect(renderer_, &r);
+  return clip.intersect({r.x, r.y, r.x + r.w, r.y + r.h});
+}
+
 SDL_Surface* SdlRenderDevice::ownFrameDrawn() {
   return ownFrame_ && frameWidth_ > 0 && SDL_GetRenderTarget(renderer_) == nullptr ? frameSurface_.surface() : nullptr;
 }
@@ -598,13 +606,8 @@ bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int
     // SDL call costs more than its pixels. The pixels SDL would fill: its
     // corner and size truncated, at least one pixel.
     const int x = int(rect.x), y = int(rect.y);
-    PixelRect r{x, y, x + std::max(int(rect.w), 1), y + std::max(int(rect.h), 1)};
-    r = r.intersect({0, 0, frameWidth_, frameHeight_});
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-      SDL_Rect c{};
-      SDL_RenderGetClipRect(renderer_, &c);
-      r = r.intersect({c.x, c.y, c.x + c.w, c.y + c.h});
-    }
+    const PixelRect r =
+        PixelRect{x, y, x + std::max(int(rect.w), 1), y + std::max(int(rect.h), 1)}.intersect(ownFrameClip());
     SDL_RenderFlush(renderer_);
     const Uint32 colour = 0xFF000000u | Uint32(v[0].r) << 16 | Uint32(v[0].g) << 8 | v[0].b;
     for (int row = r.y0; row < r.y1; ++row) std::fill(pixelRow(frame, row) + r.x0, pixelRow(frame, row) + r.x1, colour);
@@ -655,7 +658,7 @@ std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(Textu
   std::optional<CopyKey> key = blitKeyOf(vertices, vertexCount, indices, indexCount, entry.width, entry.height);
   if (!key) return std::nullopt;  // not a blit
   // A plain part SDL blends fast, and copies if opaque; ours blends faster.
-  if (key->plain() && (!ontoOwnFrame || entry.opaque || copy.texture)) return std::nullopt;
+  if (key->plain() && (!ontoOwnFrame || entry.opaque)) return std::nullopt;
   std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
   if (quad->x1 - quad->x0 < 1 || quad->y1 - quad->y0 < 1) return std::nullopt;  // SDL draws nothing
   // Where SDL puts the blit: the corner's truncated pixel.
@@ -676,8 +679,7 @@ std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(Textu
   }
   if (!readable(entry.texture)) return std::nullopt;
   const bool scaled = key->source.w != key->width || key->source.h != key->height;
-  const SDL_Color t = key->tint;
-  call.opaque = entry.opaque && (t.r & t.g & t.b & t.a) == 255;
+  call.opaque = entry.opaque && untinted(key->tint);
   // SDL scales an opaque picture drawn plainly straight into the frame,
   // with no temporary picture: only a large one is scaled faster here.
   constexpr int64_t kLargePixels = int64_t{256} * 1024;
@@ -767,12 +769,7 @@ bool SdlRenderDevice::drawBatchOnOwnFrame(Entry* entry) {
   const Vertex* v = batchVertices_.data();
   const int* indices = batchIndices_.data();
   const int count = int(batchIndices_.size());
-  PixelRect clip{0, 0, frameWidth_, frameHeight_};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect r{};
-    SDL_RenderGetClipRect(renderer_, &r);
-    clip = clip.intersect({r.x, r.y, r.x + r.w, r.y + r.h});
-  }
+  const PixelRect clip = ownFrameClip();
   if (!entry) {  // fills: each triangle of one colour
     for (int t = 0; t + 2 < count; t += 3) {
       const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
@@ -927,8 +924,7 @@ void SdlRenderDevice::makeScratchAhead(const PixelRect& area, size_t first, size
         scratchCallOf(call.texture, v, call.vertexCount, indices, call.indexCount, steady, true);
     if (!c) continue;
     const bool scaled = c->part.w != c->to.w || c->part.h != c->to.h;
-    const bool tinted = (c->tint.r & c->tint.g & c->tint.b & c->tint.a) != 255;
-    if (scaled || tinted) parts.push_back({c->source, c->part, c->to.w, c->to.h, c->tint});
+    if (scaled || !untinted(c->tint)) parts.push_back({c->source, c->part, c->to.w, c->to.h, c->tint});
   }
   // Worth the threads only for many of them.
   constexpr size_t kFewestAhead = 8;

@@ -202,6 +202,8 @@ class SdlRenderDevice : public RenderDevice {
                                            bool ontoOwnFrame);
   // The frame's own pixels, when the renderer is drawing onto them now.
   SDL_Surface* ownFrameDrawn();
+  // What of the frame the renderer may draw onto now: within its clip.
+  PixelRect ownFrameClip() const;
   bool haveFrame() const { return ownFrame_ ? frameWidth_ > 0 : frame_ != nullptr; }
   bool resizeOwnFrame(int width, int height);
   void showBlackWindow();  // a software window's first picture, at its opening

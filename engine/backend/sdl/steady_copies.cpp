@@ -71,10 +71,7 @@ std::optional<CopyKey> blitKeyOf(const Vertex* v, int vertexCount, const int* in
   return key;
 }
 
-bool CopyKey::plain() const {
-  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-  return !fill() && !tinted && source.w == width && source.h == height;
-}
+bool CopyKey::plain() const { return !fill() && untinted(tint) && source.w == width && source.h == height; }
 
 std::optional<CopyKey> copyKeyOf(const Vertex* v, int vertexCount, const int* indices, int indexCount, int textureWidth,
                                  int textureHeight) {
@@ -90,8 +87,8 @@ std::optional<CopyKey> plainKeyOf(const CopyKey& key) {
     opaque.tint.a = 255;
     return opaque;
   }
-  const bool tinted = key.tint.r != 255 || key.tint.g != 255 || key.tint.b != 255 || key.tint.a != 255;
-  if (key.fill() || !tinted || (key.source.w == key.width && key.source.h == key.height)) return std::nullopt;
+  if (key.fill() || untinted(key.tint) || (key.source.w == key.width && key.source.h == key.height))
+    return std::nullopt;
   CopyKey plain = key;
   plain.tint = {255, 255, 255, 255};
   return plain;
@@ -156,7 +153,7 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
   if (madeThisFrame_ > 0 && madeThisFrame_ + pixels > budget_) return nullptr;
   if (!makeRoom(pixels)) return nullptr;
   const SDL_Color t = key.tint;
-  const bool plain = (t.r & t.g & t.b & t.a) == 255;
+  const bool plain = untinted(t);
   if (!key.fill() && (smooth || plain) && readable(picture)) {
     // Made from the picture's pixels, by the scaler SDL would use, and
     // readable: a plain copy may be drawn tinted from (scratch_draw.h).

@@ -47,16 +47,16 @@ struct UprightQuad {
 };
 std::optional<UprightQuad> uprightQuadOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
-// The key of a call that SDL draws slowly: one upright quad of one colour
-// showing an upright part of a `textureWidth` x `textureHeight` texture
-// scaled or tinted, or (a texture of no size) filling with a translucent
-// colour. None for anything else: a turned or mirrored quad, a mesh, a part
-// drawn plain at its own size, an opaque fill.
 // The key of any upright quad of one colour showing an upright part of the
 // texture, or filling with a translucent colour: what copyKeyOf gives, and
 // parts drawn plain at their own size too.
 std::optional<CopyKey> blitKeyOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                  int textureWidth, int textureHeight);
+// The key of a call that SDL draws slowly: one upright quad of one colour
+// showing an upright part of a `textureWidth` x `textureHeight` texture
+// scaled or tinted, or (a texture of no size) filling with a translucent
+// colour. None for anything else: a turned or mirrored quad, a mesh, a part
+// drawn plain at its own size, an opaque fill.
 std::optional<CopyKey> copyKeyOf(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                  int textureWidth, int textureHeight);
 

@@ -4,16 +4,6 @@
 #include <cstdint>
 
 namespace engine::sdl {
-namespace {
-
-// v / 255, exact for every product of two channels (v < 65535).
-inline uint32_t divide255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
-
-}  // namespace
-
-Uint32* pixelRow(SDL_Surface* s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + ptrdiff_t(y) * s->pitch);
-}
 
 void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint) {
   const uint32_t r = tint.r, g = tint.g, b = tint.b, a = tint.a;
@@ -32,7 +22,7 @@ void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint) {
 }
 
 void tintPixels(SDL_Surface* pixels, SDL_Color tint) {
-  if ((tint.r & tint.g & tint.b & tint.a) == 255) return;
+  if (untinted(tint)) return;
   for (int y = 0; y < pixels->h; ++y) tintPixels(pixelRow(pixels, y), pixelRow(pixels, y), pixels->w, tint);
 }
 

@@ -4,6 +4,8 @@
 // tinting pixels the way SDL's blenders modulate a picture.
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace engine::sdl {
 
 // Whether the texture's pixels can be read (a streaming one).
@@ -25,7 +27,15 @@ class LockedPixels {
 };
 
 // Row `y` of a 32-bit surface.
-Uint32* pixelRow(SDL_Surface* surface, int y);
+inline Uint32* pixelRow(SDL_Surface* surface, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + ptrdiff_t(y) * surface->pitch);
+}
+
+// v / 255, exact for every product of two channels (v < 65535).
+inline Uint32 divide255(Uint32 v) { return (v + 1 + (v >> 8)) >> 8; }
+
+// Whether a tint leaves a picture as it is: white, opaque.
+inline bool untinted(SDL_Color tint) { return (tint.r & tint.g & tint.b & tint.a) == 255; }
 
 // Each pixel of `from` (`count` of them, ARGB8888) multiplied by the tint
 // into `to`, as SDL's blenders modulate a picture (channel * tint / 255);

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/backend/sdl/texture_pixels.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -72,9 +74,6 @@ void eachSpan(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect
   }
 }
 
-// v / 255 for v up to 255 * 255, exact.
-inline uint32_t divide255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
-
 }  // namespace
 
 void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
@@ -110,7 +109,7 @@ void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vert
       const double cy = y + 0.5 - a.y;
       const int64_t u0 = std::llround((a.u + ux * (0.5 - a.x) + uy * cy) * tw * kOne);
       const int64_t v0 = std::llround((a.v + vx * (0.5 - a.x) + vy * cy) * th * kOne);
-      auto* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(frame->pixels) + ptrdiff_t(y) * frame->pitch);
+      Uint32* out = pixelRow(frame, y);
       auto texel = [&](int64_t u, int64_t w) {
         const int tu = int(std::clamp<int64_t>(u >> 16, 0, tw - 1)), tv = int(std::clamp<int64_t>(w >> 16, 0, th - 1));
         return reinterpret_cast<const Uint32*>(texels + tv * pitch)[tu];
@@ -164,7 +163,7 @@ void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Ver
 #endif
       for (; i < bytes; ++i) {
         const uint16_t kept = uint16_t(out[i] * keep);
-        out[i] = uint8_t(add[i & 3] + ((kept + 1 + (kept >> 8)) >> 8));
+        out[i] = uint8_t(add[i & 3] + divide255(kept));
       }
     });
   }
