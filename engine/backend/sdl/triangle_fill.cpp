@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/backend/sdl/pixel_bands.h"
 #include "engine/backend/sdl/texture_pixels.h"
 
 namespace engine::sdl {
@@ -74,10 +75,33 @@ void eachSpan(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect
   }
 }
 
-}  // namespace
+// Calls `draw(band)` for bands of the rows of `clip` that the triangles
+// reach, on several threads when they cover enough pixels: each pixel's
+// value depends only on its own place, so bands drawn apart give the whole.
+template <typename Draw>
+void inRowBands(const PixelRect& clip, const Vertex* v, const int* indices, int indexCount, Draw&& draw) {
+  float top = float(clip.y1), bottom = float(clip.y0);
+  double area = 0;
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
+    top = std::min({top, a.y, b.y, c.y});
+    bottom = std::max({bottom, a.y, b.y, c.y});
+    area += std::fabs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  if (!(top <= bottom)) return;  // no triangle, or not a number
+  const int y0 = int(std::clamp(std::floor(top), float(clip.y0), float(clip.y1)));
+  const int y1 = int(std::clamp(std::ceil(bottom) + 1, float(clip.y0), float(clip.y1)));
+  if (y0 >= y1 || clip.empty()) return;
+  const double pixels = std::min(area, double(clip.x1 - clip.x0) * (y1 - y0));
+  inBands(y1 - y0, int64_t(pixels), [&](int first, int end) {
+    PixelRect band = clip;
+    band.y0 = y0 + first, band.y1 = y0 + end;
+    draw(band);
+  });
+}
 
-void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
-                           int indexCount, SDL_Surface* texture) {
+void copyTexturedTrianglesWithin(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
+                                 int indexCount, SDL_Surface* texture) {
   const int tw = texture->w, th = texture->h;
   const auto* texels = static_cast<const uint8_t*>(texture->pixels);
   const ptrdiff_t pitch = texture->pitch;
@@ -132,8 +156,8 @@ void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vert
   }
 }
 
-void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
-                            int indexCount) {
+void blendColouredTrianglesWithin(SDL_Surface* frame, const PixelRect& clip, const Vertex* v, const int* indices,
+                                  int indexCount) {
   for (int t = 0; t + 2 < indexCount; t += 3) {
     const Vertex &a = v[indices[t]], &b = v[indices[t + 1]], &c = v[indices[t + 2]];
     const uint32_t alpha = a.a;
@@ -167,6 +191,21 @@ void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Ver
       }
     });
   }
+}
+
+}  // namespace
+
+void copyTexturedTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* vertices, const int* indices,
+                           int indexCount, SDL_Surface* texture) {
+  inRowBands(clip, vertices, indices, indexCount, [&](const PixelRect& band) {
+    copyTexturedTrianglesWithin(frame, band, vertices, indices, indexCount, texture);
+  });
+}
+
+void blendColouredTriangles(SDL_Surface* frame, const PixelRect& clip, const Vertex* vertices, const int* indices,
+                            int indexCount) {
+  inRowBands(clip, vertices, indices, indexCount,
+             [&](const PixelRect& band) { blendColouredTrianglesWithin(frame, band, vertices, indices, indexCount); });
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 // edge belongs to the triangle on its left or top only, so triangles that
 // share an edge neither leave a gap nor overlap, and an upright rectangle
 // of two triangles with corners on whole pixels covers what a copy would.
+// Large meshes are drawn in bands of rows on several threads.
 #include <SDL.h>
 
 #include "engine/backend/sdl/frame_damage.h"
