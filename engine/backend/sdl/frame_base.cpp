@@ -34,11 +34,15 @@ void FrameBase::copyOnto(SDL_Surface* frame, const PixelRect& area) const {
   copyPixels(pixels_, {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0}, frame, {area.x0, area.y0});
 }
 
-void FrameBase::drop() {
-  if (pixels_) SDL_FreeSurface(pixels_);
-  pixels_ = nullptr;
+void FrameBase::forget() {
   calls_.clear();
   count_ = 0;
+}
+
+void FrameBase::drop() {
+  forget();
+  if (pixels_) SDL_FreeSurface(pixels_);
+  pixels_ = nullptr;
 }
 
 }  // namespace engine::sdl

@@ -31,6 +31,10 @@ class FrameBase {
   void take(SDL_Surface* frame, const FrameCalls& calls, size_t count);
   // `area` of the picture onto `frame`.
   void copyOnto(SDL_Surface* frame, const PixelRect& area) const;
+  // It no longer holds the frame's first calls; its pixels stay, for the
+  // next picture taken (fresh memory of a frame's size takes this machine
+  // about as long as a frame).
+  void forget();
   void drop();
   size_t count() const { return count_; }  // the calls it holds, when taken
 

@@ -863,7 +863,7 @@ void SdlRenderDevice::drawWithBase(const PixelRect& whole) {
     for (const PixelRect& area : redrawn_) drawCallsWithin(area, held, count, Under::Base);
     return;
   }
-  base_.drop();
+  base_.forget();
   // A base is taken from a frame drawn whole, when its first calls were the
   // same for two frames running and cover at least a frame's pixels.
   const size_t lead = own ? leadingSameCalls(previous_, drawn_) : 0;
