@@ -154,9 +154,12 @@ SDL_Texture* SteadyCopies::make(SDL_Renderer* renderer, SDL_Texture* picture, co
   if (!makeRoom(pixels)) return nullptr;
   const SDL_Color t = key.tint;
   const bool plain = untinted(t);
-  if (!key.fill() && (smooth || plain) && readable(picture)) {
-    // Made from the picture's pixels, by the scaler SDL would use, and
-    // readable: a plain copy may be drawn tinted from (scratch_draw.h).
+  if (!key.fill() && readable(picture)) {
+    // Made from the picture's pixels, by the scaler SDL would use, then
+    // tinted, and readable: a plain copy may be drawn tinted from, and any
+    // copy is blended onto the frame's own pixels by our blender
+    // (scratch_draw.h). SDL made a faint picture's copy in 14 ms at
+    // 2048x1536, then blended it in 10 ms every frame.
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, opaqueCopy(key, smooth) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                           SDL_TEXTUREACCESS_STREAMING, key.width, key.height);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/backend/sdl/pixel_bands.h"
+
 namespace engine::sdl {
 
 void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint) {
@@ -23,7 +25,9 @@ void tintPixels(const Uint32* from, Uint32* to, int count, SDL_Color tint) {
 
 void tintPixels(SDL_Surface* pixels, SDL_Color tint) {
   if (untinted(tint)) return;
-  for (int y = 0; y < pixels->h; ++y) tintPixels(pixelRow(pixels, y), pixelRow(pixels, y), pixels->w, tint);
+  inBands(pixels->h, int64_t(pixels->w) * pixels->h, [&](int first, int end) {
+    for (int y = first; y < end; ++y) tintPixels(pixelRow(pixels, y), pixelRow(pixels, y), pixels->w, tint);
+  });
 }
 
 bool readable(SDL_Texture* texture) {
