@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "engine/backend/sdl/frame_damage.h"
 #include "engine/backend/sdl/sdl_render_device.h"
@@ -166,6 +167,12 @@ TEST(FrameDamage, RectanglesToDrawAgain) {
     sdltest::Quad q = sdltest::quad(x, y, size, size);
     calls.add(1, BlendMode::Alpha, nullptr, q.v, 4, q.i, 6, kW, kH).cutsExactly = !scaled;
   };
+  // An opaque panel from (60, 40) to (260, 160).
+  auto panel = [](FrameCalls& calls) {
+    sdltest::Quad q = sdltest::quad(60, 40, 200, 120);
+    calls.add(0, BlendMode::Alpha, nullptr, q.v, 4, q.i, 6, kW, kH).hides =
+        engine::sdl::coveredBy(60, 40, 260, 160, nullptr);
+  };
   struct Case {
     const char* name;
     std::function<void(FrameCalls&, FrameCalls&)> frames;
@@ -190,13 +197,59 @@ TEST(FrameDamage, RectanglesToDrawAgain) {
       {"most of the frame",
        [&](FrameCalls& a, FrameCalls& b) { call(a, 0, 0, 300), call(b, 1, 0, 300); },
        {{0, 0, kW, kH}}},
+      {"moved under a panel that stays",
+       [&](FrameCalls& a, FrameCalls& b) { call(a, 100, 80, 20), panel(a), call(b, 110, 80, 20), panel(b); },
+       {}},
+      {"moved across the panel's edge",
+       [&](FrameCalls& a, FrameCalls& b) { call(a, 50, 80, 20), panel(a), call(b, 50, 90, 20), panel(b); },
+       {{49, 79, 61, 111}}},
+      {"most of the frame, around the panel",
+       [&](FrameCalls& a, FrameCalls& b) { call(a, 0, 0, 300), panel(a), call(b, 1, 0, 300), panel(b); },
+       {{0, 0, kW, 41}, {0, 41, 61, 159}, {0, 159, kW, kH}, {259, 41, kW, 159}}},
+      {"moved over the panel",
+       [&](FrameCalls& a, FrameCalls& b) { panel(a), call(a, 100, 80, 20), panel(b), call(b, 110, 80, 20); },
+       {{99, 79, 131, 101}}},
+      {"a scaled picture under the panel's edge",
+       [&](FrameCalls& a, FrameCalls& b) {
+         call(a, 40, 60, 40, true), call(a, 100, 80, 20), panel(a);
+         call(b, 40, 60, 40, true), call(b, 110, 80, 20), panel(b);
+       },
+       {{99, 79, 131, 101}}},
   };
   for (auto& c : cases) {
     FrameCalls before, now;
     c.frames(before, now);
     std::vector<PixelRect> got = engine::sdl::findDamage(before, now, kW, kH);
-    std::sort(got.begin(), got.end(), [](auto& p, auto& q) { return p.x0 < q.x0; });
+    std::sort(got.begin(), got.end(), [](auto& p, auto& q) { return std::tie(p.x0, p.y0) < std::tie(q.x0, q.y0); });
     EXPECT_EQ(got, c.expected) << c.name;
+  }
+}
+
+// Pictures that move under a steady opaque panel (a dialog over a page
+// turning) are not drawn again where the panel hides them; where they cross
+// its edge, or something over it changes, they are. Every frame still
+// equals the whole frame.
+TEST_F(PartialRedrawTest, WhatAPanelHidesIsNotDrawnAgain) {
+  for (int t = 0; t < 10; ++t) {
+    const bool acrossTheEdge = t >= 6, overChanges = t == 8;
+    drawAndCompare(
+        [&](SdlRenderDevice& d, const std::vector<TextureId>& tex) {
+          quad(d, tex[0], 0, 0, kW, kH);  // background, scaled
+          if (acrossTheEdge)
+            quad(d, tex[1], 220 + float(t), 130, 48, 48);  // moves across the corner
+          else
+            quad(d, tex[1], 100 + 9 * float(t), 70, 48, 48);     // moves
+          quad(d, 0, 60.5f, 40.25f, 200, 120);                   // the panel, opaque
+          quad(d, tex[2], overChanges ? 130 : 120, 70, 24, 24);  // on the panel
+        },
+        "frame " + std::to_string(t));
+    if (t == 3 || t == 4) {  // steady copies are made over the first frames
+      EXPECT_EQ(partial->lastRedrawnShare(), 0) << "frame " << t << ": only hidden pixels changed";
+    }
+    if (t == 7) {
+      EXPECT_GT(partial->lastRedrawnShare(), 0) << "pixels beside the panel changed";
+      EXPECT_LT(partial->lastRedrawnShare(), 0.1);
+    }
   }
 }
 

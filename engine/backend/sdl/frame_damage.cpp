@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -18,6 +19,9 @@ constexpr double kMergeSlack = 1.3;
 constexpr double kWholeShare = 0.6;
 // Rounds of growing the region around scaled pictures it cuts.
 constexpr int kMaxGrowRounds = 8;
+// A call that hides less than this share of the frame is not looked at as a cover.
+constexpr double kCoverShare = 1.0 / 16;
+constexpr int kMaxCovers = 4;
 
 uint64_t mix(uint64_t h, uint64_t value) { return (h ^ value) * 0x100000001b3ull + (h >> 29); }
 
@@ -72,6 +76,7 @@ class DamageRegion {
     return sum;
   }
   std::vector<PixelRect>& rects() { return rects_; }
+  void set(std::vector<PixelRect> rects) { rects_ = std::move(rects); }
 
  private:
   void mergeCheapestPair() {
@@ -90,7 +95,35 @@ class DamageRegion {
   std::vector<PixelRect> rects_;
 };
 
+// The parts of `r` outside `hole`: up to four rectangles.
+void addWithout(const PixelRect& r, const PixelRect& hole, std::vector<PixelRect>* out) {
+  const PixelRect h = r.intersect(hole);
+  if (h.empty()) {
+    out->push_back(r);
+    return;
+  }
+  const PixelRect pieces[4] = {
+      {r.x0, r.y0, r.x1, h.y0}, {r.x0, h.y1, r.x1, r.y1}, {r.x0, h.y0, h.x0, h.y1}, {h.x1, h.y0, r.x1, h.y1}};
+  for (const PixelRect& p : pieces)
+    if (!p.empty()) out->push_back(p);
+}
+
 }  // namespace
+
+PixelRect coveredBy(float x0, float y0, float x1, float y1, const PixelRect* clip) {
+  if (!(x0 < x1 && y0 < y1) ||
+      !(std::fabs(x0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(y1) < 1e7f))
+    return {};
+  auto span = [](float a, float b, int* lo, int* hi) {
+    *lo = int(std::ceil(a)) + 1;
+    *hi = std::min(int(std::floor(b)), int(a) + int(b - a)) - 1;  // the blit's truncated corner plus its size
+  };
+  PixelRect r;
+  span(x0, x1, &r.x0, &r.x1);
+  span(y0, y1, &r.y0, &r.y1);
+  if (r.empty()) return {};
+  return clip ? r.intersect(*clip) : r;
+}
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
   PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -157,9 +190,15 @@ std::vector<PixelRect> findDamage(const FrameCalls& previous, const FrameCalls& 
   // Matches are found in order (any common subsequence of equal calls keeps
   // the argument above); a call without one adds its pixels.
   auto same = [&](size_t i, size_t j) { return current.same(now[j], previous, before[i]); };
+  // For each call now, the previous frame's call it matched (or none); for
+  // each call of either frame without a match, where it was.
+  constexpr size_t kNone = SIZE_MAX;
+  std::vector<size_t> matchOf(now.size(), kNone);
+  std::vector<size_t> cameAt, goneAt;
   size_t i = 0, j = 0;
   while (i < before.size() && j < now.size()) {
     if (same(i, j)) {
+      matchOf[j] = i;
       ++i, ++j;
       continue;
     }
@@ -169,18 +208,20 @@ std::vector<PixelRect> findDamage(const FrameCalls& previous, const FrameCalls& 
       if (j + k < now.size() && same(i, j + k)) came = k;
     }
     if (gone) {
-      for (size_t k = 0; k < gone; ++k) region.add(before[i + k].bounds);
+      for (size_t k = 0; k < gone; ++k) goneAt.push_back(i + k);
       i += gone;
     } else if (came) {
-      for (size_t k = 0; k < came; ++k) region.add(now[j + k].bounds);
+      for (size_t k = 0; k < came; ++k) cameAt.push_back(j + k);
       j += came;
     } else {
-      region.add(before[i++].bounds);
-      region.add(now[j++].bounds);
+      goneAt.push_back(i++);
+      cameAt.push_back(j++);
     }
   }
-  for (; i < before.size(); ++i) region.add(before[i].bounds);
-  for (; j < now.size(); ++j) region.add(now[j].bounds);
+  for (; i < before.size(); ++i) goneAt.push_back(i);
+  for (; j < now.size(); ++j) cameAt.push_back(j);
+  for (size_t k : goneAt) region.add(before[k].bounds);
+  for (size_t k : cameAt) region.add(now[k].bounds);
 
   // Scaled pictures are drawn whole or not at all.
   for (int round = 0; round < kMaxGrowRounds; ++round) {
@@ -193,8 +234,40 @@ std::vector<PixelRect> findDamage(const FrameCalls& previous, const FrameCalls& 
     if (!grew) break;
     if (round + 1 == kMaxGrowRounds) return {whole};
   }
-  if (double(region.area()) >= kWholeShare * double(whole.area())) return {whole};
-  return std::move(region.rects());
+  std::vector<PixelRect> rects = double(region.area()) >= kWholeShare * double(whole.area())
+                                     ? std::vector<PixelRect>{whole}
+                                     : std::move(region.rects());
+  if (rects.empty()) return rects;
+
+  // A cover: a call matched in order, so everything drawn under it before
+  // is hidden alike in both frames; it holds when nothing over it changed.
+  std::vector<size_t> covers;
+  for (size_t k = 0; k < now.size(); ++k)
+    if (matchOf[k] != kNone && double(now[k].hides.area()) >= kCoverShare * double(whole.area())) covers.push_back(k);
+  std::sort(covers.begin(), covers.end(),
+            [&](size_t a, size_t b) { return now[a].hides.area() > now[b].hides.area(); });
+  if (covers.size() > size_t(kMaxCovers)) covers.resize(kMaxCovers);
+  bool cut = false;
+  for (size_t c : covers) {
+    const PixelRect& hole = now[c].hides;
+    bool holds = true;
+    for (size_t k : cameAt) holds = holds && !(k > c && now[k].bounds.intersects(hole));
+    for (size_t k : goneAt) holds = holds && !(k > matchOf[c] && before[k].bounds.intersects(hole));
+    // A scaled picture is drawn whole or not at all: none may cross its edge.
+    for (const FrameCall& call : now)
+      holds = holds && (call.cutsExactly || !call.bounds.intersects(hole) || hole.contains(call.bounds));
+    if (!holds) continue;
+    std::vector<PixelRect> outside;
+    for (const PixelRect& r : rects) addWithout(r, hole, &outside);
+    rects = std::move(outside);
+    cut = true;
+  }
+  if (cut && rects.size() > size_t(kMaxDamageRects) * 4) {
+    region.set({});
+    for (const PixelRect& r : rects) region.add(r);  // merged: fewer, a little larger
+    rects = std::move(region.rects());
+  }
+  return rects;
 }
 
 }  // namespace engine::sdl

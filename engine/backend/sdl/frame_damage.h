@@ -45,7 +45,13 @@ struct FrameCall {
   bool sourceChanged = false;            // its texture's pixels changed since the previous frame
   bool cutsExactly = true;               // drawn clipped, it gives the pixels it gives drawn whole
   uint64_t drawnFrom = 0;                // the steady copy it is drawn from (0: none), which may round apart
+  PixelRect hides;                       // pixels it surely covers with opaque ones (none: empty)
 };
+
+// The whole pixels an opaque upright quad with these edges (frame pixels)
+// surely covers, however it is drawn: a blit of its truncated corner and
+// size, or triangles by pixel centres; a pixel in from each edge to spare.
+PixelRect coveredBy(float x0, float y0, float x1, float y1, const PixelRect* clip);
 
 // A frame's calls, in the order they were made.
 class FrameCalls {
@@ -74,6 +80,10 @@ constexpr int kMaxDamageRects = 8;
 // What to draw again in `current`, the frame after `previous`, on a frame of
 // this size: no rectangle when nothing changed, the whole frame when most of
 // it did. The rectangles may overlap.
+//
+// Less where a large call that stays the same covers what changes with
+// opaque pixels, and nothing over it changes (a dialog's panel over a page
+// turning): its pixels are the previous frame's, and are left out.
 std::vector<PixelRect> findDamage(const FrameCalls& previous, const FrameCalls& current, int frameWidth,
                                   int frameHeight);
 

@@ -538,6 +538,7 @@ void SdlRenderDevice::drawTriangles(TextureId texture, BlendMode blend, const Ve
     // the recorded calls were drawn already.
     FrameCall& call = drawn_.add(texture, blend, clip_ ? &*clip_ : nullptr, vertices, vertexCount, indices, indexCount,
                                  frameWidth_, frameHeight_);
+    call.hides = opaqueCoverOf(texture, blend, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount, clip_);
     if (software_) {
       SteadyCopy copy = copyFor(texture, vertices, vertexCount, drawn_.indicesOf(call), call.indexCount);
       call.drawnFrom = copy.serial;
@@ -592,6 +593,19 @@ void SdlRenderDevice::appendToBatch(TextureId texture, BlendMode blend, const Ve
   } else {  // no indices: the vertices are a list of triangles
     for (int i = 0; i < vertexCount - vertexCount % 3; ++i) batchIndices_.push_back(base + i);
   }
+}
+
+PixelRect SdlRenderDevice::opaqueCoverOf(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount,
+                                         const std::optional<PixelRect>& clip) const {
+  if (blend != BlendMode::Alpha || vertices[0].a != 255) return {};
+  if (texture != 0) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !it->second.opaque) return {};
+  }
+  std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
+  if (!quad) return {};
+  return coveredBy(quad->x0, quad->y0, quad->x1, quad->y1, clip ? &*clip : nullptr);
 }
 
 bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int* indices, int indexCount) {

@@ -181,6 +181,9 @@ class SdlRenderDevice : public RenderDevice {
   // is sent first when they need another texture, blend or drawn size.
   void appendToBatch(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount);
+  // The pixels a call onto the frame surely covers with opaque ones.
+  PixelRect opaqueCoverOf(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount, const std::optional<PixelRect>& clip) const;
   // Fills an upright opaque rectangle of one colour plainly (false: the call is none).
   bool fillOpaqueRect(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // The copy of what the call draws slowly, if one is made by now
