@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/backend/sdl/kept_blocks.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -15,7 +16,8 @@ namespace {
 
 // Pictures come and go with the screens. glibc would otherwise raise its
 // mmap threshold after the first big free and keep every later picture's
-// pixels in a heap it never gives back: a fixed threshold returns them.
+// pixels in a heap it never gives back: a fixed threshold returns them,
+// past the few that SDL's allocations keep for reuse (kept_blocks.h).
 void returnFreedPicturesToTheSystem() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -27,6 +29,7 @@ void returnFreedPicturesToTheSystem() {
 bool ensureLibraries() {
   static const bool ok = [] {
     returnFreedPicturesToTheSystem();
+    if (!keepLargeBlocksForSdl()) engine::log("SDL keeps no freed pictures for reuse: %s", SDL_GetError());
     bool good = true;
     if (SDL_Init(0) != 0) {
       engine::log("SDL could not start: %s", SDL_GetError());

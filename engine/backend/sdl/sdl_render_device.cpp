@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/assets/asset_file.h"
+#include "engine/backend/sdl/kept_blocks.h"
 #include "engine/backend/sdl/pixel_blend.h"
 #include "engine/backend/sdl/sdl_libraries.h"
 #include "engine/backend/sdl/sdl_picture_file.h"
@@ -423,6 +424,7 @@ void SdlRenderDevice::beginFrame(int frameWidth, int frameHeight) {
     }
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;
+    keepBlocksForFrame(frameWidth, frameHeight);
     wholeFrameNext_ = true;
     SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
     // The frame is the whole picture: shown by a copy, never blended onto the window.
@@ -459,6 +461,7 @@ bool SdlRenderDevice::resizeOwnFrame(int width, int height) {
   SDL_RenderSetViewport(renderer_, nullptr);  // the whole of the new size
   frameWidth_ = width;
   frameHeight_ = height;
+  keepBlocksForFrame(width, height);
   wholeFrameNext_ = true;
   windowWidth_ = windowHeight_ = 0;
   return true;
