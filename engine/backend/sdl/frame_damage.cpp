@@ -76,7 +76,6 @@ class DamageRegion {
     return sum;
   }
   std::vector<PixelRect>& rects() { return rects_; }
-  void set(std::vector<PixelRect> rects) { rects_ = std::move(rects); }
 
  private:
   void mergeCheapestPair() {
@@ -110,17 +109,18 @@ void addWithout(const PixelRect& r, const PixelRect& hole, std::vector<PixelRect
 
 }  // namespace
 
+PixelRect blitPixelsOf(float x0, float y0, float x1, float y1) {
+  const int x = int(x0), y = int(y0);
+  return {x, y, x + std::max(int(x1 - x0), 1), y + std::max(int(y1 - y0), 1)};
+}
+
 PixelRect coveredBy(float x0, float y0, float x1, float y1, const PixelRect* clip) {
   if (!(x0 < x1 && y0 < y1) ||
       !(std::fabs(x0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(y1) < 1e7f))
     return {};
-  auto span = [](float a, float b, int* lo, int* hi) {
-    *lo = int(std::ceil(a)) + 1;
-    *hi = std::min(int(std::floor(b)), int(a) + int(b - a)) - 1;  // the blit's truncated corner plus its size
-  };
-  PixelRect r;
-  span(x0, x1, &r.x0, &r.x1);
-  span(y0, y1, &r.y0, &r.y1);
+  const PixelRect blit = blitPixelsOf(x0, y0, x1, y1);
+  PixelRect r{int(std::ceil(x0)) + 1, int(std::ceil(y0)) + 1, std::min(int(std::floor(x1)), blit.x1) - 1,
+              std::min(int(std::floor(y1)), blit.y1) - 1};
   if (r.empty()) return {};
   return clip ? r.intersect(*clip) : r;
 }
@@ -263,9 +263,9 @@ std::vector<PixelRect> findDamage(const FrameCalls& previous, const FrameCalls& 
     cut = true;
   }
   if (cut && rects.size() > size_t(kMaxDamageRects) * 4) {
-    region.set({});
-    for (const PixelRect& r : rects) region.add(r);  // merged: fewer, a little larger
-    rects = std::move(region.rects());
+    DamageRegion merged;  // fewer, a little larger
+    for (const PixelRect& r : rects) merged.add(r);
+    rects = std::move(merged.rects());
   }
   return rects;
 }

@@ -48,9 +48,12 @@ struct FrameCall {
   PixelRect hides;                       // pixels it surely covers with opaque ones (none: empty)
 };
 
-// The whole pixels an opaque upright quad with these edges (frame pixels)
-// surely covers, however it is drawn: a blit of its truncated corner and
-// size, or triangles by pixel centres; a pixel in from each edge to spare.
+// The whole pixels SDL blits or fills an upright quad with these edges
+// (frame pixels) to: its corner and its size truncated, at least a pixel.
+PixelRect blitPixelsOf(float x0, float y0, float x1, float y1);
+// The whole pixels an opaque upright quad with these edges surely covers,
+// however it is drawn: as a blit, or as triangles by pixel centres; a pixel
+// in from each edge to spare.
 PixelRect coveredBy(float x0, float y0, float x1, float y1, const PixelRect* clip);
 
 // A frame's calls, in the order they were made.

@@ -68,10 +68,14 @@ void* KeptBlocks::reallocate(void* block, size_t size) {
 void KeptBlocks::release(void* block) {
   if (!block) return;
   const size_t capacity = capacityOf(block);
+  if (capacity < large_) {  // nearly every block: no lock
+    std::free(block);
+    return;
+  }
   std::vector<void*> gone;
   {
     std::lock_guard lock(mutex_);
-    if (capacity < large_ || capacity > budget_) {
+    if (capacity > budget_) {
       gone.push_back(block);
     } else {
       kept_.push_back({block, capacity});
@@ -133,11 +137,10 @@ void keepBlocksForFrame(int width, int height) {
 }
 
 bool keepLargeBlocksForSdl() {
-  static KeptBlocks* blocks = &sdlBlocks();
-  return SDL_SetMemoryFunctions([](size_t size) { return blocks->allocate(size); },
-                                [](size_t count, size_t size) { return blocks->allocateZeroed(count, size); },
-                                [](void* block, size_t size) { return blocks->reallocate(block, size); },
-                                [](void* block) { blocks->release(block); }) == 0;
+  return SDL_SetMemoryFunctions([](size_t size) { return sdlBlocks().allocate(size); },
+                                [](size_t count, size_t size) { return sdlBlocks().allocateZeroed(count, size); },
+                                [](void* block, size_t size) { return sdlBlocks().reallocate(block, size); },
+                                [](void* block) { sdlBlocks().release(block); }) == 0;
 }
 
 }  // namespace engine::sdl

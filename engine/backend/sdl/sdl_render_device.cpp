@@ -619,12 +619,9 @@ bool SdlRenderDevice::fillOpaqueRect(const Vertex* v, int vertexCount, const int
   flushBatch();
   SDL_FRect rect{quad->x0, quad->y0, quad->x1 - quad->x0, quad->y1 - quad->y0};
   if (SDL_Surface* frame = ownFrameDrawn()) {
-    // Filled here: a dialog's rounded panel is hundreds of rows, and each
-    // SDL call costs more than its pixels. The pixels SDL would fill: its
-    // corner and size truncated, at least one pixel.
-    const int x = int(rect.x), y = int(rect.y);
-    const PixelRect r =
-        PixelRect{x, y, x + std::max(int(rect.w), 1), y + std::max(int(rect.h), 1)}.intersect(ownFrameClip());
+    // Filled here, the pixels SDL would fill: a dialog's rounded panel is
+    // hundreds of rows, and each SDL call costs more than its pixels.
+    const PixelRect r = blitPixelsOf(quad->x0, quad->y0, quad->x1, quad->y1).intersect(ownFrameClip());
     SDL_RenderFlush(renderer_);
     const Uint32 colour = 0xFF000000u | Uint32(v[0].r) << 16 | Uint32(v[0].g) << 8 | v[0].b;
     for (int row = r.y0; row < r.y1; ++row) std::fill(pixelRow(frame, row) + r.x0, pixelRow(frame, row) + r.x1, colour);
@@ -678,8 +675,8 @@ std::optional<SdlRenderDevice::ScratchCall> SdlRenderDevice::scratchCallOf(Textu
   if (key->plain() && (!ontoOwnFrame || entry.opaque)) return std::nullopt;
   std::optional<UprightQuad> quad = uprightQuadOf(vertices, vertexCount, indices, indexCount);
   if (quad->x1 - quad->x0 < 1 || quad->y1 - quad->y0 < 1) return std::nullopt;  // SDL draws nothing
-  // Where SDL puts the blit: the corner's truncated pixel.
-  ScratchCall call{entry.texture, key->source, {int(quad->x0), int(quad->y0), key->width, key->height}, key->tint};
+  ScratchCall call{entry.texture, key->source, sdlRect(blitPixelsOf(quad->x0, quad->y0, quad->x1, quad->y1)),
+                   key->tint};
   if (copy.texture) {
     // An opaque copy SDL copies, or blends faded fast. One that holds the
     // tint it blends plainly: only ours is faster.
@@ -877,7 +874,7 @@ void SdlRenderDevice::drawWithBase(const PixelRect& whole) {
   SDL_Surface* own = ownFrame_ && !redrawWhole_ ? frameSurface_.surface() : nullptr;
   const size_t held = own ? base_.heldOf(drawn_) : 0;
   if (held) {
-    for (const PixelRect& area : redrawn_) drawCallsWithin(area, held, count, Under::Base);
+    drawAreas(held, count, Under::Base);
     return;
   }
   base_.forget();
@@ -889,13 +886,21 @@ void SdlRenderDevice::drawWithBase(const PixelRect& whole) {
   int64_t covered = 0;
   for (size_t i = 0; steady && i < lead; ++i) covered += drawn_.calls()[i].bounds.area();
   if (steady && lead < count && redrawn_.size() == 1 && redrawn_[0] == whole && covered >= whole.area()) {
+    makeScratchAhead(0, count);
     drawCallsWithin(whole, 0, lead, Under::Black);
     SDL_RenderFlush(renderer_);
     base_.take(own, drawn_, lead);
     drawCallsWithin(whole, lead, count, Under::AsIs);
+    scratch_.forgetAhead();
     return;
   }
-  for (const PixelRect& area : redrawn_) drawCallsWithin(area, 0, count, Under::Black);
+  drawAreas(0, count, Under::Black);
+}
+
+void SdlRenderDevice::drawAreas(size_t first, size_t end, Under under) {
+  makeScratchAhead(first, end);  // once for every area: a part is made whole, wherever it shows
+  for (const PixelRect& area : redrawn_) drawCallsWithin(area, first, end, under);
+  scratch_.forgetAhead();
 }
 
 void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_t end, Under under) {
@@ -909,7 +914,6 @@ void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_
     SDL_RenderFlush(renderer_);
     base_.copyOnto(frameSurface_.surface(), area);
   }
-  makeScratchAhead(area, first, end);
   PixelRect applied = area;
   for (size_t i = first; i < end; ++i) {
     const FrameCall& call = drawn_.calls()[i];
@@ -924,16 +928,18 @@ void SdlRenderDevice::drawCallsWithin(const PixelRect& area, size_t first, size_
     appendToBatch(call.texture, call.blend, drawn_.verticesOf(call), call.vertexCount, drawn_.indicesOf(call),
                   call.indexCount);
   }
-  flushBatch();
-  scratch_.forgetAhead();
+  flushBatch();  // and the parts queued by the scratch with it
 }
 
-void SdlRenderDevice::makeScratchAhead(const PixelRect& area, size_t first, size_t end) {
+void SdlRenderDevice::makeScratchAhead(size_t first, size_t end) {
   if (!makeAhead_ || !ownFrameDrawn()) return;
+  auto drawnAgain = [&](const PixelRect& bounds) {
+    return std::any_of(redrawn_.begin(), redrawn_.end(), [&](const PixelRect& r) { return r.intersects(bounds); });
+  };
   std::vector<ScratchPart> parts;
   for (size_t i = first; i < end; ++i) {
     const FrameCall& call = drawn_.calls()[i];
-    if (call.texture == 0 || !call.bounds.intersects(area)) continue;
+    if (call.texture == 0 || !drawnAgain(call.bounds)) continue;
     const Vertex* v = drawn_.verticesOf(call);
     const int* indices = drawn_.indicesOf(call);
     SteadyCopy steady = copyFor(call.texture, v, call.vertexCount, indices, call.indexCount);

@@ -218,8 +218,11 @@ class SdlRenderDevice : public RenderDevice {
   void drawWithBase(const PixelRect& whole);
   enum class Under { Black, Base, AsIs };  // what an area starts from
   void drawCallsWithin(const PixelRect& area, size_t first, size_t end, Under under);
-  // The scratch's pixels of those calls, made at once where there are many.
-  void makeScratchAhead(const PixelRect& area, size_t first, size_t end);
+  // Those calls within every area drawn again.
+  void drawAreas(size_t first, size_t end, Under under);
+  // The scratch's pixels of those calls where they are drawn again, made at
+  // once where there are many.
+  void makeScratchAhead(size_t first, size_t end);
   void copyFrameToWindow();
   void copyOwnFrameToWindow();
   void applyClip(const std::optional<PixelRect>& clip);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/frame_damage.h"
 #include "engine/backend/sdl/smooth_scale.h"
 #include "engine/backend/sdl/texture_pixels.h"
 
@@ -54,9 +55,10 @@ std::optional<CopyKey> blitKeyOf(const Vertex* v, int vertexCount, const int* in
   const float u[2] = {quad->u0, quad->u1}, w[2] = {quad->v0, quad->v1};
   CopyKey key;
   key.tint = {v[0].r, v[0].g, v[0].b, v[0].a};
-  // As SDL turns the quad into a blit or a fill: truncated pixels.
-  key.width = std::max(1, int(x1 - x0));
-  key.height = std::max(1, int(y1 - y0));
+  // As SDL turns the quad into a blit or a fill.
+  const PixelRect drawn = blitPixelsOf(x0, y0, x1, y1);
+  key.width = drawn.x1 - drawn.x0;
+  key.height = drawn.y1 - drawn.y0;
   if (fill) {
     if (key.tint.a == 0 || key.tint.a == 255) return std::nullopt;  // nothing drawn, or a plain fill
     return key;

@@ -48,8 +48,8 @@ bool rowSpan(const Edge (&edges)[3], int64_t py, int64_t* x0, int64_t* x1) {
   return *x0 < *x1;
 }
 
-// Calls `span(y, x0, x1)` for every row of the triangle within `clip`;
-// false for a triangle of no area.
+// Calls `span(y, x0, x1)` for every row of the triangle within `clip`
+// (none for a triangle of no area).
 template <typename Span>
 void eachSpan(const Vertex& a, const Vertex& b, const Vertex& c, const PixelRect& clip, Span&& span) {
   int64_t px[3] = {std::llround(a.x * kSub), std::llround(b.x * kSub), std::llround(c.x * kSub)};
